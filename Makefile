@@ -1,0 +1,39 @@
+# Gearbrawl: `make play` runs the game, `make test` builds and runs every test.
+# Both install what they need first (scripts/deps.sh).
+PRESET ?= dev
+BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+# CI builds treat warnings as errors.
+WERROR := $(if $(CI),ON,OFF)
+
+.PHONY: deps configure build test play bench asan clean
+
+deps:
+	@bash scripts/deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) -DGB_WERROR=$(WERROR) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The address and undefined-behaviour sanitizer run of the whole suite.
+asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+play: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+		$(BUILD_DIR)/src/gearbrawl; \
+	else \
+		$(BUILD_DIR)/src/gearbrawl --headless --frames 1200; \
+	fi
+
+bench:
+	@$(MAKE) --no-print-directory build PRESET=release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	@rm -rf build

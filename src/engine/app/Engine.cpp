@@ -1,0 +1,133 @@
+#include "engine/app/Engine.h"
+
+#include "engine/async/MainThread.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/di/SceneContext.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneAssets.h"
+
+namespace gb::engine::app {
+namespace {
+Engine* g_engine = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine(Options options)
+    : info_(std::move(options.info)),
+      clock_(options.virtualTime),
+      preferences_(info_.dataDirectory / "prefs.json"),
+      platform_(options.platform ? std::move(options.platform) : std::make_unique<NullPlatform>()),
+      previous_(g_engine) {
+    g_engine = this;
+    async::MainThread::SetCurrentAsMain();
+    std::error_code ec;
+    std::filesystem::create_directories(info_.dataDirectory, ec);
+    if (ec) core::Log::Error("Cannot create the data directory " + info_.dataDirectory.string() + ": " + ec.message());
+    scene::Resources::SetRoot(info_.assetsDirectory);
+    preferences_.Load();
+    world_ = std::make_unique<scene::World>(clock_);
+    world_->SetSceneSource(&scene::BuildSceneFromAssets);
+    world_->AddSceneBuiltHook(&di::SceneContext::RunContextsOf);
+    scene::ComponentRegistry::Register<di::SceneContext>();
+    platform_->Attach(*this);
+}
+
+Engine::~Engine() {
+    NotifyQuit();
+    world_.reset();
+    while (!services_.empty()) services_.pop_back();
+    preferences_.Flush();
+    async::MainThread::Clear();
+    g_engine = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_engine) throw InvalidOperationError("No engine is running");
+    return *g_engine;
+}
+
+Engine* Engine::TryCurrent() { return g_engine; }
+
+void Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
+    hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
+}
+
+void Engine::RunStage(FrameStage stage) {
+    for (auto& hook : hooks_[static_cast<std::size_t>(stage)]) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            core::Log::Exception(e);
+        }
+    }
+}
+
+void Engine::FixedSteps() {
+    fixedAccumulator_ += clock_.deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= core::Clock::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= core::Clock::kFixedDeltaTime;
+        ++steps;
+        world_->RunFixedUpdate();
+        world_->FlushDestroyed();
+        RunStage(FrameStage::PhysicsStep);
+        world_->FlushDestroyed();
+    }
+    // A long hitch is not caught up over many frames: the backlog is dropped.
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+}
+
+void Engine::Frame() {
+    if (!platform_->PumpEvents()) RequestQuit();
+    clock_.BeginFrame();
+    world_->ProcessSceneOperations();
+    pointer_.Deliver();
+    RunStage(FrameStage::Input);
+    world_->FlushDestroyed();
+
+    FixedSteps();
+
+    world_->RunUpdate();
+    world_->FlushDestroyed();
+    di::Container::TickAll();
+    world_->RunRoutines();
+    world_->FlushDestroyed();
+    RunStage(FrameStage::NextFrame);
+    async::MainThread::RunPending();
+    // After the posted work: what a timer posts now runs in the next frame, the first
+    // frame after it fired.
+    timers_.Poll(clock_.realtimeSinceStartup());
+    world_->FlushDestroyed();
+
+    RunStage(FrameStage::Tweens);
+    RunStage(FrameStage::Animation);
+    world_->FlushDestroyed();
+
+    world_->RunLateUpdate();
+    di::Container::LateTickAll();
+    world_->FlushDestroyed();
+
+    RunStage(FrameStage::Render);
+    world_->FlushDestroyed();
+    if (preferences_.IsDirty()) preferences_.Flush();
+    platform_->Present();
+}
+
+void Engine::Run(int maxFrames) {
+    for (int frame = 0; !quitRequested_ && (maxFrames <= 0 || frame < maxFrames); ++frame) Frame();
+}
+
+void Engine::NotifyPause(bool paused) {
+    for (auto& l : std::vector<std::function<void(bool)>>(pauseListeners_)) l(paused);
+}
+
+void Engine::NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    for (auto& l : std::vector<std::function<void()>>(quitListeners_)) l();
+}
+
+}  // namespace gb::engine::app

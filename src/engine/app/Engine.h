@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/app/FrameStage.h"
+#include "engine/app/Platform.h"
+#include "engine/async/TimerQueue.h"
+#include "engine/core/AppInfo.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Preferences.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/World.h"
+
+namespace gb::engine::app {
+
+// Owns one running game: clock, preferences, world, timers and the frame loop. The
+// same engine runs windowed and headless; only the platform differs.
+class Engine {
+public:
+    struct Options {
+        core::AppInfo info;
+        bool virtualTime = true;  // headless runs unless --realtime
+        std::unique_ptr<Platform> platform;
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    core::AppInfo& info() { return info_; }
+    core::Clock& clock() { return clock_; }
+    core::Preferences& preferences() { return preferences_; }
+    scene::World& world() { return *world_; }
+    async::TimerQueue& timers() { return timers_; }
+    Platform& platform() { return *platform_; }
+    input::Pointer& pointer() { return pointer_; }
+
+    void AddStageHook(FrameStage stage, std::function<void()> hook);
+
+    // Services of higher layers (the renderer, the audio device) that live exactly as long as this
+    // engine: destroyed after the world, newest first, before the platform.
+    template <class T>
+    T* FindService() const {
+        for (auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        return nullptr;
+    }
+    template <class T>
+    T& SetService(std::unique_ptr<T> service) {
+        T& ref = *service;
+        std::erase_if(services_, [](auto& entry) { return entry.first == std::type_index(typeid(T)); });
+        services_.emplace_back(std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)));
+        return ref;
+    }
+
+    // Runs one whole frame.
+    void Frame();
+    // Runs frames until quit is requested, the platform closes, or `maxFrames` (when > 0) ran.
+    void Run(int maxFrames);
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Pause and quit notifications of the platform, delivered to listeners.
+    void AddPauseListener(std::function<void(bool paused)> listener) { pauseListeners_.push_back(std::move(listener)); }
+    void AddQuitListener(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+private:
+    void RunStage(FrameStage stage);
+    void FixedSteps();
+
+    core::AppInfo info_;
+    core::Clock clock_;
+    core::Preferences preferences_;
+    async::TimerQueue timers_;
+    input::Pointer pointer_;
+    std::unique_ptr<Platform> platform_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    std::unique_ptr<scene::World> world_;
+    std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(FrameStage::Count)> hooks_;
+    std::vector<std::function<void(bool)>> pauseListeners_;
+    std::vector<std::function<void()>> quitListeners_;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    bool quitNotified_ = false;
+    Engine* previous_;
+};
+
+}  // namespace gb::engine::app

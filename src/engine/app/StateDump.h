@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <nlohmann/json.hpp>
+
+namespace gb::engine::app {
+
+class Engine;
+
+// The JSON description of a running game that `--dump-state` writes at exit: the
+// engine's own keys (frame, activeScene, scenes, errors, warnings) and whatever each
+// subsystem contributes.
+class StateDump {
+public:
+    using Contributor = std::function<void(nlohmann::json& state)>;
+
+    static void AddContributor(Contributor contributor);
+    static void ClearContributors();
+    static nlohmann::json Collect(Engine& engine);
+};
+
+}  // namespace gb::engine::app

@@ -1,0 +1,89 @@
+#include "engine/core/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
+
+namespace gb::engine::core {
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
+
+void Preferences::Load() {
+    values_.clear();
+    dirty_ = false;
+    auto bytes = SafeFile::Read(file_);
+    if (!bytes) return;
+    try {
+        auto json = nlohmann::json::parse(*bytes);
+        if (!json.is_object()) throw std::runtime_error("expected a JSON object");
+        for (auto& [key, value] : json.items()) {
+            values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    } catch (const std::exception& e) {
+        values_.clear();
+        Log::Warning("Preferences file " + file_.filename().string() + " is unreadable and was reset: " + e.what());
+    }
+}
+
+bool Preferences::Flush() {
+    if (!dirty_ || file_.empty()) return true;
+    nlohmann::json json = nlohmann::json::object();
+    for (auto& [key, value] : values_) json[key] = value;
+    if (!SafeFile::Write(file_, json.dump(2))) return false;
+    dirty_ = false;
+    return true;
+}
+
+bool Preferences::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+void Preferences::DeleteKey(const std::string& key) { dirty_ |= values_.erase(key) > 0; }
+
+void Preferences::DeleteAll() {
+    dirty_ |= !values_.empty();
+    values_.clear();
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+std::int32_t Preferences::GetInt(const std::string& key, std::int32_t fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    try {
+        return std::stoi(it->second);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    try {
+        return std::stof(it->second);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    auto [it, inserted] = values_.try_emplace(key, value);
+    if (!inserted) {
+        if (it->second == value) return;
+        it->second = value;
+    }
+    dirty_ = true;
+}
+
+void Preferences::SetInt(const std::string& key, std::int32_t value) { SetString(key, std::to_string(value)); }
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", value);
+    SetString(key, buffer);
+}
+
+}  // namespace gb::engine::core

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace gb::engine::core {
+
+// Key-value preferences kept outside the save file: a JSON object in the data
+// directory. Changes stay in memory and are written (safely replaced) by Flush,
+// which the engine calls at the end of every frame that changed something.
+class Preferences {
+public:
+    Preferences() = default;
+    explicit Preferences(std::filesystem::path file);
+
+    // Reads the file; a missing or unreadable file starts empty (logged), never fails.
+    void Load();
+    // Writes when something changed since the last flush; returns false on I/O failure.
+    bool Flush();
+    bool IsDirty() const { return dirty_; }
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, std::int32_t value);
+    void SetFloat(const std::string& key, float value);
+
+private:
+    std::filesystem::path file_;
+    std::map<std::string, std::string> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace gb::engine::core

@@ -1,0 +1,68 @@
+#include "engine/di/SceneContext.h"
+
+#include "engine/core/Log.h"
+#include "engine/di/InstallerRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace gb::engine::di {
+namespace {
+Container* g_root = nullptr;
+
+std::map<std::string, InstallerRegistry::Factory, std::less<>>& Factories() {
+    static std::map<std::string, InstallerRegistry::Factory, std::less<>> factories;
+    return factories;
+}
+}  // namespace
+
+void InstallerRegistry::Register(const std::string& name, Factory factory) {
+    Factories().insert_or_assign(name, std::move(factory));
+}
+
+std::unique_ptr<Installer> InstallerRegistry::Create(std::string_view name) {
+    auto it = Factories().find(name);
+    if (it == Factories().end()) throw InvalidOperationError("Installer " + std::string(name) + " is not registered");
+    return it->second();
+}
+
+SceneContext::~SceneContext() { OnDestroy(); }
+
+Container* SceneContext::RootContainer() { return g_root; }
+
+void SceneContext::Run() { RunWith(gameObject().scene().roots()); }
+
+void SceneContext::RunWith(const std::vector<scene::GameObject*>& objects) {
+    if (container_) return;
+    if (root && g_root) throw InvalidOperationError("There is already an application container");
+    container_ = std::make_unique<Container>(root ? nullptr : g_root);
+    container_->SetScene(&gameObject().scene());
+    if (root) g_root = container_.get();
+    for (const auto& name : installers) {
+        installed_.push_back(InstallerRegistry::Create(name));
+        Installer& installer = *installed_.back();
+        container_->Inject(installer, nullptr, name);
+        installer.InstallBindings();
+    }
+    for (scene::GameObject* object : objects) container_->InjectGameObject(*object);
+    container_->Start();
+}
+
+void SceneContext::RunContextsOf(scene::Scene& scene, const std::vector<scene::GameObject*>& roots) {
+    (void)scene;
+    for (scene::GameObject* root : roots) {
+        for (SceneContext* context : root->GetComponentsInChildren<SceneContext>(true)) {
+            // The scene's objects are still under the builder's holder: inject those.
+            if (context->autoRun) context->RunWith(roots);
+        }
+    }
+}
+
+void SceneContext::OnDestroy() {
+    if (!container_) return;
+    container_->Dispose();
+    if (g_root == container_.get()) g_root = nullptr;
+    container_.reset();
+    installed_.clear();
+}
+
+}  // namespace gb::engine::di

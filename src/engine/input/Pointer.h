@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace gb::engine::input {
+
+// One pointer event, in screen pixels with the origin at the bottom-left.
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type;
+    glm::vec2 position;
+    int fingers = 1;  // fingers on the screen after the event (a mouse counts as one)
+};
+
+// The game's one pointer: the mouse or the first finger in windowed runs, a scripted
+// finger in headless runs and tests. Sources queue events; the engine delivers them
+// at the start of the frame's input stage, so every listener sees them in one place
+// of the frame.
+class Pointer {
+public:
+    using Listener = std::function<void(const PointerEvent&)>;
+
+    void Queue(const PointerEvent& event) { queued_.push_back(event); }
+    // Applies the queued events in order and tells the listeners; the engine calls it.
+    void Deliver();
+
+    int AddListener(Listener listener);
+    void RemoveListener(int id);
+
+    bool isDown() const { return down_; }
+    glm::vec2 position() const { return position_; }
+    int fingers() const { return fingers_; }
+
+private:
+    std::vector<PointerEvent> queued_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextId_ = 1;
+    bool down_ = false;
+    glm::vec2 position_{0};
+    int fingers_ = 0;
+};
+
+}  // namespace gb::engine::input

@@ -1,0 +1,74 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace gb::engine::scene {
+
+GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* parent = transform_.parent();
+    RefreshActive(parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    bool now = activeSelf_ && parentActive && !destroyed_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    World& world = World::Current();
+    // Copies: hooks may add or remove components and children while we walk.
+    auto components = components_;
+    for (auto& c : components) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || b->IsDestroyed() || activeInHierarchy_ != now) continue;
+        if (now)
+            world.Activate(*b);
+        else
+            world.Deactivate(*b);
+    }
+    auto children = transform_.children();
+    for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t hooks) {
+    component->gameObject_ = this;
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (behaviour) behaviour->hooks_ = hooks;
+    components_.push_back(std::move(component));
+    if (behaviour && activeInHierarchy_) World::Current().Activate(*behaviour);
+}
+
+int GameObject::RootIndex() const {
+    auto& roots = scene_->roots();
+    auto it = std::find(roots.begin(), roots.end(), this);
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+void GameObject::OnParentChanged(bool) {
+    if (destroyed_) return;  // already released by its scene
+    Transform* parent = transform_.parent();
+    if (parent) {
+        scene_->RemoveRoot(*this);
+        Scene& target = parent->gameObject().scene();
+        if (&target != scene_) {
+            // The whole subtree follows its new parent into that scene.
+            Walk(true, [&](GameObject& go) {
+                auto owned = go.scene_->Release(go);
+                if (owned) target.Adopt(std::move(owned));
+                return true;
+            });
+        }
+    } else {
+        scene_->AddRoot(*this);
+    }
+    RefreshActive(parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+}  // namespace gb::engine::scene

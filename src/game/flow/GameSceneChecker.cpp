@@ -1,0 +1,13 @@
+#include "game/flow/GameSceneChecker.h"
+
+#include "engine/scene/World.h"
+#include "game/flow/Scenes.h"
+
+namespace gb::flow {
+
+void GameSceneChecker::Start() {
+    auto& world = engine::scene::World::Current();
+    if (auto* game = world.GetSceneByName(Scenes::Game)) world.SetActiveScene(*game);
+}
+
+}  // namespace gb::flow

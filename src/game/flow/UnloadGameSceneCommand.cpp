@@ -1,0 +1,23 @@
+#include "game/flow/UnloadGameSceneCommand.h"
+
+#include "engine/di/Container.h"
+#include "engine/scene/World.h"
+#include "game/core/CoroutineProvider.h"
+#include "game/flow/Scenes.h"
+
+namespace gb::flow {
+namespace {
+engine::scene::Routine Unload(std::function<void()> onUnloaded) {
+    co_await engine::scene::World::Current().UnloadSceneAsync(Scenes::Game);
+    onUnloaded();
+}
+}  // namespace
+
+void UnloadGameSceneCommand::Inject(engine::di::Injector& in) { in(coroutineProvider_); }
+
+void UnloadGameSceneCommand::Execute() {
+    Lock();
+    coroutineProvider_->StartRoutine(Unload(Unlocker()));
+}
+
+}  // namespace gb::flow

@@ -1,0 +1,22 @@
+#pragma once
+#include "game/core/LockableCommand.h"
+
+namespace gb::core {
+class CoroutineProvider;
+}
+
+namespace gb::flow {
+
+// Unloads the game scene; its run goes on once the unload has finished.
+class UnloadGameSceneCommand : public core::LockableCommand {
+public:
+    void Inject(engine::di::Injector& in) override;
+
+protected:
+    void Execute() override;
+
+private:
+    core::CoroutineProvider* coroutineProvider_ = nullptr;
+};
+
+}  // namespace gb::flow

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace gb::e2e {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Lines ReadLines(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    Lines lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// One run of the built game in its own data folder; output files go to `dir`.
+class Session {
+public:
+    Outcome Run(const Lines& arguments) {
+        std::string command = Quote(GB_GEARBRAWL_BIN);
+        for (auto& argument : arguments) command += " " + Quote(argument);
+        command += " --data-dir " + Quote((dir / "data").string());
+        command += " >" + Quote((dir / "output.txt").string()) + " 2>&1 </dev/null";
+        const int status = std::system(command.c_str());
+        Outcome outcome;
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.output = ReadFile(dir / "output.txt");
+        return outcome;
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    nlohmann::json State() const { return nlohmann::json::parse(ReadFile(dir / "state.json")); }
+    Lines ActiveModulesLines() const {
+        Lines found;
+        for (auto& line : ReadLines(dir / "log.txt"))
+            if (line.find("Active modules ordered by priority") != std::string::npos) found.push_back(line);
+        return found;
+    }
+
+    gb::test::TempDir dir;
+};
+
+TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
+    Session session;
+    const Outcome outcome = session.Run({"--headless", "--frames", "120", "--dump-state", session.Path("state.json"),
+                                         "--log-file", session.Path("log.txt")});
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json state = session.State();
+    EXPECT_EQ(state["frame"], 120);
+    EXPECT_EQ(state["activeScene"], "Game");
+    EXPECT_EQ(state["scenes"], nlohmann::json::array({"Loader", "Game"}));
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_EQ(state["gameStarted"], true);
+    EXPECT_EQ(session.ActiveModulesLines(),
+              Lines{"I <color=green>Active modules ordered by priority: Corvane.Core, Corvane.DebugPanel, "
+                    "Game.Flow</color>"});
+    for (auto& line : ReadLines(session.dir / "log.txt")) EXPECT_FALSE(line.starts_with("E ")) << line;
+}
+
+struct TargetCase {
+    std::string build;
+    std::string platform;
+    std::string modules;
+};
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.build << "/" << c.platform; }
+
+class BuildTargetTest : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(BuildTargetTest, TheBuildAndPlatformChooseTheActiveModules) {
+    Session session;
+    const Outcome outcome =
+        session.Run({"--headless", "--frames", "120", "--build", GetParam().build, "--platform", GetParam().platform,
+                     "--dump-state", session.Path("state.json"), "--log-file", session.Path("log.txt")});
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ(session.ActiveModulesLines(),
+              Lines{"I <color=green>Active modules ordered by priority: " + GetParam().modules + "</color>"});
+    const nlohmann::json state = session.State();
+    EXPECT_EQ(state["activeScene"], "Game");
+    EXPECT_EQ(state["gameStarted"], true);
+    EXPECT_EQ(state["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, BuildTargetTest,
+    ::testing::Values(TargetCase{"debug", "android", "Corvane.Core, Corvane.DebugPanel, Game.Flow"},
+                      TargetCase{"release", "android", "Corvane.Core, Game.Flow"},
+                      TargetCase{"release", "ios", "Corvane.Core, Game.Flow"}));
+
+class BadCommandLineTest : public ::testing::TestWithParam<Lines> {};
+
+TEST_P(BadCommandLineTest, ExitsWithAUsageErrorAndRunsNothing) {
+    Session session;
+    Lines arguments = GetParam();
+    arguments.insert(arguments.end(), {"--dump-state", session.Path("state.json")});
+
+    const Outcome outcome = session.Run(arguments);
+
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_NE(outcome.output.find("gearbrawl: "), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Usage: gearbrawl"), std::string::npos) << outcome.output;
+    EXPECT_FALSE(std::filesystem::exists(session.Path("state.json")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, BadCommandLineTest,
+                         ::testing::Values(Lines{"--bogus"}, Lines{"stray"}, Lines{"--frames", "abc"},
+                                           Lines{"--frames", "-1"}, Lines{"--frames", "99999999999"},
+                                           Lines{"--seed", "-5"}, Lines{"--seed", "abc"}, Lines{"--build", "beta"},
+                                           Lines{"--platform", "pc"}, Lines{"--assets", "/nonexistent/gearbrawl"},
+                                           Lines{"--log-file", "/nonexistent/gearbrawl/log.txt"}));
+
+}  // namespace
+}  // namespace gb::e2e

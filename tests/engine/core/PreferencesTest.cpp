@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/SafeFile.h"
+#include "support/TempDir.h"
+
+namespace gb::engine::core {
+namespace {
+namespace fs = std::filesystem;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SetConsoleEnabled(false); }
+    void Put(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    test::TempDir dir;
+    fs::path file = dir / "prefs.json";
+    LogCapture log;
+};
+
+TEST_F(PreferencesTest, ValuesRoundTripThroughTheFile) {
+    {
+        Preferences prefs(file);
+        prefs.Load();
+        prefs.SetString("name", "Rusty \"Bolt\"\n");
+        prefs.SetInt("coins", -42);
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetInt("removed", 1);
+        prefs.DeleteKey("removed");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    Preferences again(file);
+    again.Load();
+    EXPECT_EQ(again.GetString("name"), "Rusty \"Bolt\"\n");
+    EXPECT_EQ(again.GetInt("coins"), -42);
+    EXPECT_EQ(again.GetFloat("volume"), 0.1f);  // printed with enough digits to come back exact
+    EXPECT_FALSE(again.HasKey("removed"));
+    EXPECT_EQ(again.GetInt("missing", 7), 7);
+    EXPECT_FALSE(again.IsDirty());
+}
+
+TEST_F(PreferencesTest, OnlyRealChangesMakeItDirtyAndFlushWritesOnce) {
+    Preferences prefs(file);
+    prefs.Load();
+    EXPECT_FALSE(prefs.IsDirty());
+    prefs.DeleteKey("nothing");
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.IsDirty());
+
+    prefs.SetInt("level", 3);
+    EXPECT_TRUE(prefs.IsDirty());
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_FALSE(prefs.IsDirty());
+    EXPECT_TRUE(fs::exists(file));
+
+    // Setting the same value again is not a change: no second write, no backup.
+    prefs.SetInt("level", 3);
+    EXPECT_FALSE(prefs.IsDirty());
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_FALSE(fs::exists(SafeFile::BackupPath(file)));
+
+    prefs.DeleteAll();
+    EXPECT_TRUE(prefs.IsDirty());
+}
+
+TEST_F(PreferencesTest, FailedFlushStaysDirty) {
+    Preferences prefs(file);
+    prefs.Load();
+    prefs.SetInt("level", 3);
+    fs::create_directories(SafeFile::TempPath(file));  // the temp file cannot be written
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_TRUE(prefs.IsDirty());
+    fs::remove(SafeFile::TempPath(file));
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_FALSE(prefs.IsDirty());
+}
+
+TEST_F(PreferencesTest, NumbersWrittenByHandAreReadAsTheirText) {
+    Put(R"({"coins": 12, "volume": 0.5, "name": "x"})");
+    Preferences prefs(file);
+    prefs.Load();
+    EXPECT_EQ(prefs.GetInt("coins"), 12);
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(prefs.GetInt("name", -1), -1);
+}
+
+TEST_F(PreferencesTest, UnreadableFileStartsEmptyWithAWarning) {
+    const char* cases[] = {"{not json", "", "[1, 2]", "5", "\"text\""};
+    for (const char* content : cases) {
+        SCOPED_TRACE(content);
+        Put(content);
+        log.Clear();
+        Preferences prefs(file);
+        prefs.SetInt("stale", 1);
+        prefs.Load();
+        EXPECT_FALSE(prefs.HasKey("stale"));
+        EXPECT_FALSE(prefs.HasKey("0"));
+        EXPECT_FALSE(prefs.HasKey(""));
+        EXPECT_FALSE(prefs.IsDirty());
+        EXPECT_TRUE(log.ContainsPart("Preferences file prefs.json is unreadable and was reset")) << content;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    }
+}
+
+TEST_F(PreferencesTest, MissingFileStartsEmptyWithoutNoise) {
+    Preferences prefs(file);
+    prefs.Load();
+    EXPECT_FALSE(prefs.HasKey("anything"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace gb::engine::core
