@@ -63,13 +63,14 @@ void AppContext::VerifyModules(const std::vector<IModuleInstaller*>& modules) {
         try {
             result = verifier->Verify();
         } catch (const std::exception& e) {
-            result = ModuleVerificationResult::HasError("Verifier of " + module->Name() +
-                                                        " failed: " + Log::Describe(e));
+            result =
+                ModuleVerificationResult::HasError("Verifier of " + module->Name() + " failed: " + Log::Describe(e));
         } catch (...) {
             result = ModuleVerificationResult::HasError("Verifier of " + module->Name() +
                                                         " failed: Exception: unknown error");
         }
-        if (!result.Verified && result.Errors) errors.insert(errors.end(), result.Errors->begin(), result.Errors->end());
+        if (!result.Verified && result.Errors)
+            errors.insert(errors.end(), result.Errors->begin(), result.Errors->end());
     }
     if (errors.empty()) return;
     Log::Error("<color=red>Some modules wasn't set up correctly, fix following errors:</color>");
@@ -82,10 +83,8 @@ void AppContext::InstallModules(const std::vector<IModuleInstaller*>& modules) {
     for (auto* module : modules) {
         try {
             engine::di::Installer* installer = module->ContextInstaller();
-            if (!installer) {
-                Log::Error("Context installer in " + module->Name() + " is null, not installing");
-                continue;
-            }
+            if (!installer)
+                throw InvalidOperationError("Context installer in " + module->Name() + " is null, not installing");
             container().Inject(*installer, nullptr, module->Name());
             installer->InstallBindings();
         } catch (const std::exception& e) {

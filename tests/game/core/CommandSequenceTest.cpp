@@ -133,7 +133,8 @@ class LocksForThreeFrames : public NotedLockable {
     // The run waits for this command, so it is still alive when the callback comes.
     void Execute() override {
         Lock();
-        provider_->StartRoutine(CallAfter(3, [this] { Unlock(); }, 1));
+        provider_->StartRoutine(CallAfter(
+            3, [this] { Unlock(); }, 1));
     }
 };
 class UnlockedTwiceLater : public NotedLockable {
@@ -274,8 +275,9 @@ TEST_F(CommandSequenceTest, ValuesAreCopiedAtFiringAndEachFiringIsItsOwnRun) {
     EXPECT_EQ(journal->Take(), Lines{});
     host.Step();
 
-    EXPECT_EQ(journal->Take(), (Lines{"ReadsOrder created@6", "ReadsOrder reads 1 one@6", "ReadsOrder created@6",
-                                      "ReadsOrder reads 2 two@6", "ReadsOrder created@6", "ReadsOrder reads 3 three@6"}));
+    EXPECT_EQ(journal->Take(),
+              (Lines{"ReadsOrder created@6", "ReadsOrder reads 1 one@6", "ReadsOrder created@6",
+                     "ReadsOrder reads 2 two@6", "ReadsOrder created@6", "ReadsOrder reads 3 three@6"}));
 }
 
 TEST_F(CommandSequenceTest, ACanceledCommandEndsTheRunWithOneWarningNamingTheSkippedCommands) {
@@ -286,7 +288,8 @@ TEST_F(CommandSequenceTest, ACanceledCommandEndsTheRunWithOneWarningNamingTheSki
     host.Step(3);
 
     EXPECT_EQ(journal->Take(), (Lines{"A created@5", "A runs@5", "Canceling created@5", "Canceling cancels@5"}));
-    EXPECT_EQ(host.log.Texts(LogLevel::Warning), Lines{"Command: Canceling was canceled. Commands:\nB\nC\nwere skipped"});
+    EXPECT_EQ(host.log.Texts(LogLevel::Warning),
+              Lines{"Command: Canceling was canceled. Commands:\nB\nC\nwere skipped"});
     EXPECT_EQ(Errors(), Lines{});
 }
 
@@ -297,7 +300,9 @@ struct LockCase {
     void (CommandSequenceTest::*bind)();
     int nextCommandFrame;
 };
-void PrintTo(const LockCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LockCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LockableCommandTest : public CommandSequenceTest, public ::testing::WithParamInterface<LockCase> {};
 
@@ -317,12 +322,11 @@ TEST_P(LockableCommandTest, TheNextCommandStartsWhenTheLockIsReleased) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locks, LockableCommandTest,
-    ::testing::Values(LockCase{"UnlockedByACallbackThreeFramesLater",
-                               &CommandSequenceTest::BindList<Go, LocksForThreeFrames, C>, 8},
-                      LockCase{"UnlockedTwiceThreeFramesLater", &CommandSequenceTest::BindList<Go, UnlockedTwiceLater, C>,
-                               8},
-                      LockCase{"NeverLocked", &CommandSequenceTest::BindList<Go, NeverLocks, C>, 5},
-                      LockCase{"UnlockedBeforeTheWait", &CommandSequenceTest::BindList<Go, UnlocksBeforeWaiting, C>, 5}),
+    ::testing::Values(
+        LockCase{"UnlockedByACallbackThreeFramesLater", &CommandSequenceTest::BindList<Go, LocksForThreeFrames, C>, 8},
+        LockCase{"UnlockedTwiceThreeFramesLater", &CommandSequenceTest::BindList<Go, UnlockedTwiceLater, C>, 8},
+        LockCase{"NeverLocked", &CommandSequenceTest::BindList<Go, NeverLocks, C>, 5},
+        LockCase{"UnlockedBeforeTheWait", &CommandSequenceTest::BindList<Go, UnlocksBeforeWaiting, C>, 5}),
     [](const auto& info) { return info.param.name; });
 
 // ---- failures --------------------------------------------------------------------------------------------------
@@ -332,7 +336,9 @@ struct FailCase {
     void (CommandSequenceTest::*bind)();
     std::string error;
 };
-void PrintTo(const FailCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FailingCommandTest : public CommandSequenceTest, public ::testing::WithParamInterface<FailCase> {};
 
@@ -375,8 +381,9 @@ TEST_F(CommandSequenceTest, ANullSignalValueFailsTheFirstCommandsCreation) {
 
     bus->Fire(Delivery{nullptr});
     EXPECT_EQ(journal->Take(), Lines{});
-    EXPECT_EQ(Errors(), (Lines{FailedFor("Delivery"),
-                               "ArgumentError: A value of the fired signal is null and cannot be given to OpensParcel"}));
+    EXPECT_EQ(Errors(),
+              (Lines{FailedFor("Delivery"),
+                     "ArgumentError: A value of the fired signal is null and cannot be given to OpensParcel"}));
 
     bus->Fire(Delivery{&parcel});
     EXPECT_EQ(journal->Take(),
@@ -391,8 +398,8 @@ TEST_F(CommandSequenceTest, AWrappedSignalsRunGoesUpToItsFirstWaitBeforeTheOuter
     container->Start();
 
     bus->Fire(Go{});
-    EXPECT_EQ(journal->Take(), (Lines{"A created@5", "A runs@5", "D created@5", "D runs@5", "B created@5",
-                                      "B starts@5", "C created@5", "C runs@5"}));
+    EXPECT_EQ(journal->Take(), (Lines{"A created@5", "A runs@5", "D created@5", "D runs@5", "B created@5", "B starts@5",
+                                      "C created@5", "C runs@5"}));
     host.Step(2);
     EXPECT_EQ(journal->Take(), (Lines{"B ends@7", "E created@7", "E runs@7"}));
 }
@@ -406,8 +413,8 @@ TEST_F(CommandSequenceTest, ASignalReachesItsOwnListAndSubscribersBeforeTheMarke
 
     bus->Fire(Arrived{});
 
-    EXPECT_EQ(journal->Take(), (Lines{"A created@5", "A runs@5", "own subscriber@5", "C created@5", "C runs@5",
-                                      "marker subscriber@5"}));
+    EXPECT_EQ(journal->Take(),
+              (Lines{"A created@5", "A runs@5", "own subscriber@5", "C created@5", "C runs@5", "marker subscriber@5"}));
 }
 
 // ---- tear-down -------------------------------------------------------------------------------------------------
@@ -416,7 +423,9 @@ struct TearDownCase {
     std::string name;
     std::function<void(std::unique_ptr<engine::di::Container>&)> tearDown;
 };
-void PrintTo(const TearDownCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TearDownCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ContainerTearDownTest : public CommandSequenceTest, public ::testing::WithParamInterface<TearDownCase> {};
 
@@ -436,11 +445,10 @@ TEST_P(ContainerTearDownTest, TearDownUnsubscribesAndStopsTheRunsInProgress) {
     EXPECT_EQ(Errors(), Lines{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TearDowns, ContainerTearDownTest,
-    ::testing::Values(TearDownCase{"Disposed", [](auto& container) { container->Dispose(); }},
-                      TearDownCase{"Destroyed", [](auto& container) { container.reset(); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(TearDowns, ContainerTearDownTest,
+                         ::testing::Values(TearDownCase{"Disposed", [](auto& container) { container->Dispose(); }},
+                                           TearDownCase{"Destroyed", [](auto& container) { container.reset(); }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace gb::core::test

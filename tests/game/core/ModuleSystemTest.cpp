@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ Lines& Events() {
 struct Unbound {};
 
 // Everything a test module answers, set by the case.
-struct ModuleSpec {
+struct ModuleTraits {
     std::string name;
     gb::core::Priority priority = gb::core::Priority::Simple;
     BuildType build = BuildType::Any;
@@ -49,45 +50,45 @@ struct ModuleSpec {
 
 class TestInitializer : public IModuleInitializer {
 public:
-    explicit TestInitializer(ModuleSpec spec) : spec_(std::move(spec)) {}
+    explicit TestInitializer(ModuleTraits traits) : traits_(std::move(traits)) {}
     void Inject(engine::di::Injector& in) override {
         in(signalBus_);
-        if (spec_.initializerNeedsUnbound) in(unbound_);
-        Events().push_back("inject " + spec_.name);
+        if (traits_.initializerNeedsUnbound) in(unbound_);
+        Events().push_back("inject " + traits_.name);
     }
     void Prepare() override {
-        Events().push_back("prepare " + spec_.name);
-        if (spec_.prepareThrows) throw InvalidOperationError(spec_.name + " cannot start");
+        Events().push_back("prepare " + traits_.name);
+        if (traits_.prepareThrows) throw InvalidOperationError(traits_.name + " cannot start");
     }
-    const std::string& name() const { return spec_.name; }
+    const std::string& name() const { return traits_.name; }
 
 private:
-    ModuleSpec spec_;
+    ModuleTraits traits_;
     engine::di::SignalBus* signalBus_ = nullptr;
     Unbound* unbound_ = nullptr;
 };
 
 class TestModule : public ModuleInstaller {
 public:
-    explicit TestModule(ModuleSpec spec) : spec_(std::move(spec)) { ++constructed; }
+    explicit TestModule(ModuleTraits traits) : traits_(std::move(traits)) { ++constructed; }
 
-    engine::di::Installer* ContextInstaller() override { return spec_.nullInstaller ? nullptr : this; }
-    IModuleVerifier* Verifier() override { return spec_.nullVerifier ? nullptr : this; }
+    engine::di::Installer* ContextInstaller() override { return traits_.nullInstaller ? nullptr : this; }
+    IModuleVerifier* Verifier() override { return traits_.nullVerifier ? nullptr : this; }
     ModuleVerificationResult Verify() override {
-        if (spec_.verifierThrows) throw InvalidOperationError("no tyre data");
+        if (traits_.verifierThrows) throw InvalidOperationError("no tyre data");
         return ModuleInstaller::Verify();
     }
     std::shared_ptr<IModuleInitializer> ModuleInitializer() override {
-        return spec_.hasInitializer ? std::make_shared<TestInitializer>(spec_) : nullptr;
+        return traits_.hasInitializer ? std::make_shared<TestInitializer>(traits_) : nullptr;
     }
-    gb::core::Priority Priority() const override { return spec_.priority; }
-    BuildType SupportedBuildType() const override { return spec_.build; }
-    PlatformType SupportedPlatformType() const override { return spec_.platform; }
-    std::string Name() const override { return spec_.name; }
+    gb::core::Priority Priority() const override { return traits_.priority; }
+    BuildType SupportedBuildType() const override { return traits_.build; }
+    PlatformType SupportedPlatformType() const override { return traits_.platform; }
+    std::string Name() const override { return traits_.name; }
 
     void InstallBindings() override {
-        Events().push_back("install " + spec_.name);
-        if (spec_.installThrows) throw InvalidOperationError(spec_.name + " cannot install");
+        Events().push_back("install " + traits_.name);
+        if (traits_.installThrows) throw InvalidOperationError(traits_.name + " cannot install");
         // The container it was given already holds the application's signal bus.
         container().Resolve<engine::di::SignalBus>();
     }
@@ -96,11 +97,11 @@ public:
 
 protected:
     std::vector<ModuleVerificationResult> FindModuleErrors() override {
-        return spec_.checks.empty() ? ModuleInstaller::FindModuleErrors() : spec_.checks;
+        return traits_.checks.empty() ? ModuleInstaller::FindModuleErrors() : traits_.checks;
     }
 
 private:
-    ModuleSpec spec_;
+    ModuleTraits traits_;
 };
 
 struct Boot {};
@@ -116,8 +117,8 @@ protected:
         TestModule::constructed = 0;
     }
 
-    void Register(ModuleSpec spec) {
-        registry.Register([spec] { return std::make_unique<TestModule>(spec); });
+    void Register(ModuleTraits traits) {
+        registry.Register([traits] { return std::make_unique<TestModule>(traits); });
     }
     void RunAs(BuildKind build, PlatformKind platform) {
         host.engine->info().build = build;
@@ -151,6 +152,10 @@ struct FilterCase {
     std::string active;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << EnumToString(c.build) << EnumToString(c.platform);
+}
+
 class ModuleFilterTest : public ModuleSystemTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(ModuleFilterTest, OnlyModulesSupportingTheBuildAndPlatformAreActive) {
@@ -174,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{BuildKind::Release, PlatformKind::Editor, "Everywhere, ReleaseOnly, EditorOnly"},
                       FilterCase{BuildKind::Debug, PlatformKind::IOS, "Everywhere, DebugOnly, MobileOnly, IOSOnly"},
                       FilterCase{BuildKind::Release, PlatformKind::Android,
-                                 "Everywhere, ReleaseOnly, MobileOnly, AndroidRelease"}));
+                                 "Everywhere, ReleaseOnly, MobileOnly, AndroidRelease"}),
+    [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(ModuleSystemTest, ModulesInstallByPriorityWithTiesInRegistrationOrder) {
     using P = gb::core::Priority;
@@ -213,7 +219,8 @@ TEST_F(ModuleSystemTest, TheApplicationContainerHoldsOneSignalBusAndOneInstaller
 TEST_F(ModuleSystemTest, VerificationErrorsAreListedInModuleOrderAndInstallationGoesOn) {
     using R = ModuleVerificationResult;
     Register({.name = "Fine", .checks = {R::NoErrors()}});
-    Register({.name = "Broken", .checks = {R::HasErrors({"no wheels", "no engine"}), R::NoErrors(), R::HasError("no paint")}});
+    Register({.name = "Broken",
+              .checks = {R::HasErrors({"no wheels", "no engine"}), R::NoErrors(), R::HasError("no paint")}});
     Register({.name = "Unchecked", .nullVerifier = true});
     Register({.name = "Crashing", .verifierThrows = true});
     Register({.name = "AlsoBroken", .checks = {R::HasError("no driver")}});
@@ -234,8 +241,8 @@ TEST_F(ModuleSystemTest, VerificationErrorsAreListedInModuleOrderAndInstallation
         EXPECT_EQ(reported[i].text, expected[i]);
         EXPECT_EQ(reported[i].level, i == 0 ? LogLevel::Error : LogLevel::Info) << expected[i];
     }
-    EXPECT_EQ(Events(), (Lines{"install Fine", "install Broken", "install Unchecked", "install Crashing",
-                               "install AlsoBroken"}));
+    EXPECT_EQ(Events(),
+              (Lines{"install Fine", "install Broken", "install Unchecked", "install Crashing", "install AlsoBroken"}));
 }
 
 // ---- installation ----------------------------------------------------------------------------------------------
@@ -248,9 +255,11 @@ TEST_F(ModuleSystemTest, AModuleThatCannotInstallIsReportedAndTheOthersStillInst
 
     Install();
 
-    EXPECT_EQ(host.log.Texts(LogLevel::Error),
-              (Lines{"Context installer in Hollow is null, not installing",
-                     "Error installing Faulty module. Exception details:\r\nInvalidOperationError: Faulty cannot install"}));
+    EXPECT_EQ(
+        host.log.Texts(LogLevel::Error),
+        (Lines{"Error installing Hollow module. Exception details:\r\nInvalidOperationError: Context installer in "
+               "Hollow is null, not installing",
+               "Error installing Faulty module. Exception details:\r\nInvalidOperationError: Faulty cannot install"}));
     EXPECT_EQ(Events(), (Lines{"install First", "install Faulty", "install Last"}));
     // Still a module of the application: it takes part in start-up.
     EXPECT_EQ(container.Resolve<ContextInstallersHolder>().ModuleNames(), (Lines{"First", "Hollow", "Faulty", "Last"}));
@@ -292,10 +301,14 @@ TEST_F(ModuleSystemTest, StartingRunsEveryInitializerInModuleOrderBeforeTheNextC
 }
 
 struct StartFailureCase {
-    ModuleSpec failing;
+    ModuleTraits failing;
     Lines events;
     std::string error;
 };
+
+void PrintTo(const StartFailureCase& c, std::ostream* out) {
+    *out << c.failing.name;
+}
 
 class StartFailureTest : public ModuleSystemTest, public ::testing::WithParamInterface<StartFailureCase> {};
 
@@ -340,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StartFailureCase{{.name = "Orphan", .hasInitializer = true, .initializerNeedsUnbound = true},
                                        {"inject Before", "prepare Before"},
                                        "InvalidOperationError: Unable to resolve 'Unbound' while building object "
-                                       "with type 'TestInitializer'"}));
+                                       "with type 'TestInitializer'"}),
+    [](const auto& info) { return info.param.failing.name; });
 
 }  // namespace
 }  // namespace gb::core::test

@@ -188,7 +188,9 @@ struct OwnerEnd {
     std::string name;
     std::function<void(CoroutineProvider&)> end;
 };
-void PrintTo(const OwnerEnd& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OwnerEnd& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RoutineOwnerTest : public WaitsTest, public ::testing::WithParamInterface<OwnerEnd> {};
 
@@ -206,12 +208,13 @@ TEST_P(RoutineOwnerTest, ARoutineStopsWithItsOwner) {
     EXPECT_EQ(host.world().routineCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, RoutineOwnerTest,
-    ::testing::Values(OwnerEnd{"Disabled", [](CoroutineProvider& p) { p.SetEnabled(false); }},
-                      OwnerEnd{"Destroyed",
-                               [](CoroutineProvider& p) { engine::scene::World::Current().Destroy(p.gameObject()); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Owners, RoutineOwnerTest,
+                         ::testing::Values(OwnerEnd{"Disabled", [](CoroutineProvider& p) { p.SetEnabled(false); }},
+                                           OwnerEnd{"Destroyed",
+                                                    [](CoroutineProvider& p) {
+                                                        engine::scene::World::Current().Destroy(p.gameObject());
+                                                    }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace gb::core::test

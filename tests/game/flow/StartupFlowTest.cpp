@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,10 @@ struct SwitchCase {
     Lines after;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    for (auto& name : c.before) *out << name;
+}
+
 class SwitchCasesTest : public SwitchToGameTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SwitchCasesTest, TheRunContinuesOnceTheGameSceneIsActiveAndOnlyTheLoaderAndSplashStay) {
@@ -174,10 +179,10 @@ TEST_P(SwitchCasesTest, TheRunContinuesOnceTheGameSceneIsActiveAndOnlyTheLoaderA
     EXPECT_EQ(host.log.Count(LogLevel::Error), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SceneSets, SwitchCasesTest,
-    ::testing::Values(SwitchCase{{"Loader", "Splash"}, {"Loader", "Splash", "Game"}},
-                      SwitchCase{{"Loader", "Menu", "PhysicsSimulation"}, {"Loader", "Game"}}));
+INSTANTIATE_TEST_SUITE_P(SceneSets, SwitchCasesTest,
+                         ::testing::Values(SwitchCase{{"Loader", "Splash"}, {"Loader", "Splash", "Game"}},
+                                           SwitchCase{{"Loader", "Menu", "PhysicsSimulation"}, {"Loader", "Game"}}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // Constructed before the engine that reads from it.
 struct EmptyAssets {
@@ -209,7 +214,9 @@ GameStartedAwaiter* Awaiter() {
     return app ? app->TryResolve<GameStartedAwaiter>() : nullptr;
 }
 
-SplashView* FindSplashView() { return engine::scene::World::Current().FindObjectOfType<SplashView>(true); }
+SplashView* FindSplashView() {
+    return engine::scene::World::Current().FindObjectOfType<SplashView>(true);
+}
 
 TEST(StartUpTest, TheGameSceneBecomesActiveAndThePlainSplashHidesInTheSameFrame) {
     gb::test::HeadlessEngine host;
@@ -287,10 +294,11 @@ TEST_F(FailingStartUpTest, AStepThatFailsBeforeTheSwitchLeavesTheLoaderAndTheSpl
     Gearbrawl::Boot(*host->engine);
     host->Step(120);
 
-    EXPECT_EQ(host->log.Texts(LogLevel::Error),
-              (Lines{"<color=red>Error occured while starting game modules :( See the next error log for details</color>",
-                     "Error occurred while processing command for signal: StartApp. See next log for more details",
-                     "InvalidOperationError: the tyres are flat"}));
+    EXPECT_EQ(
+        host->log.Texts(LogLevel::Error),
+        (Lines{"<color=red>Error occured while starting game modules :( See the next error log for details</color>",
+               "Error occurred while processing command for signal: StartApp. See next log for more details",
+               "InvalidOperationError: the tyres are flat"}));
     EXPECT_EQ(ActiveSceneName(), Scenes::Loader);
     EXPECT_EQ(SceneNames(), Lines{"Loader"});
     ASSERT_NE(FindSplashView(), nullptr);
