@@ -20,6 +20,8 @@
 #include "game/flow/InitialSplash.h"
 #include "game/flow/Scenes.h"
 #include "game/flow/SimpleSplash.h"
+#include "game/input/InputInstaller.h"
+#include "game/input/InputLogger.h"
 #include "game/tools/RegisterToolsComponents.h"
 
 namespace gb {
@@ -33,6 +35,7 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<core::CoreInstaller>();
     modules.Register<debug::DebugPanelInstaller>();
     modules.Register<flow::GameFlowInstaller>();
+    modules.Register<input::InputInstaller>();
 }
 
 void RegisterComponents() {
@@ -41,6 +44,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<flow::InitialSplash>();
     ComponentRegistry::Register<flow::SimpleSplash>();
     ComponentRegistry::Register<flow::GameSceneChecker>();
+    ComponentRegistry::Register<input::InputLogger>();
     tools::RegisterToolsComponents();
 }
 

@@ -67,6 +67,10 @@ public:
     gb::test::TempDir dir;
 };
 
+// The game's modules in installation order. Every module so far supports all builds and
+// platforms; the debug-only and mobile-only ones make the build-target rows differ.
+const std::string kAllModules = "Corvane.Core, Corvane.DebugPanel, Game.Flow, Kestrow.Input";
+
 TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     Session session;
     const Outcome outcome = session.Run({"--headless", "--frames", "120", "--dump-state", session.Path("state.json"),
@@ -80,8 +84,7 @@ TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     EXPECT_EQ(state["errors"], 0);
     EXPECT_EQ(state["gameStarted"], true);
     EXPECT_EQ(session.ActiveModulesLines(),
-              Lines{"I <color=green>Active modules ordered by priority: Corvane.Core, Corvane.DebugPanel, "
-                    "Game.Flow</color>"});
+              Lines{"I <color=green>Active modules ordered by priority: " + kAllModules + "</color>"});
     for (auto& line : ReadLines(session.dir / "log.txt")) EXPECT_FALSE(line.starts_with("E ")) << line;
 }
 
@@ -111,12 +114,10 @@ TEST_P(BuildTargetTest, TheBuildAndPlatformChooseTheActiveModules) {
     EXPECT_EQ(state["errors"], 0);
 }
 
-// Every module of the game so far supports all builds and platforms; the debug-only and
-// mobile-only ones change these rows as they arrive.
 INSTANTIATE_TEST_SUITE_P(Targets, BuildTargetTest,
-                         ::testing::Values(TargetCase{"debug", "android", "Corvane.Core, Corvane.DebugPanel, Game.Flow"},
-                                           TargetCase{"release", "android", "Corvane.Core, Corvane.DebugPanel, Game.Flow"},
-                                           TargetCase{"release", "ios", "Corvane.Core, Corvane.DebugPanel, Game.Flow"}));
+                         ::testing::Values(TargetCase{"debug", "android", kAllModules},
+                                           TargetCase{"release", "android", kAllModules},
+                                           TargetCase{"release", "ios", kAllModules}));
 
 class BadCommandLineTest : public ::testing::TestWithParam<Lines> {};
 

@@ -1,0 +1,60 @@
+#include "game/input/Joystick.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/di/Container.h"
+
+namespace gb::input {
+
+void Joystick::Inject(engine::di::Injector& in) { in(inputProvider_); }
+
+void Joystick::Subscribe() {
+    // A second Enable without a Disable must not double the handlers.
+    if (startToken_) return;
+    startToken_ = inputProvider_->OnDragStart().Subscribe([this](const DragInfo& d) { OnDragStart(d); });
+    dragToken_ = inputProvider_->OnDrag().Subscribe([this](const DragInfo& d) { ProcessDrag(d); });
+    endToken_ = inputProvider_->OnDragEnd().Subscribe([this](const DragInfo& d) { OnDragEnd(d); });
+}
+
+void Joystick::Disable() {
+    if (isDragging) {
+        isDragging = false;
+        onEnd_.Invoke();
+    }
+    if (!startToken_) return;
+    inputProvider_->OnDragStart().Unsubscribe(startToken_);
+    inputProvider_->OnDrag().Unsubscribe(dragToken_);
+    inputProvider_->OnDragEnd().Unsubscribe(endToken_);
+    startToken_ = dragToken_ = endToken_ = 0;
+}
+
+glm::vec2 Joystick::Direction() const {
+    glm::vec2 offset = Position - StartPosition;
+    float distance = glm::length(offset);
+    return distance > Threshold && distance > 0 ? offset / distance : glm::vec2(0);
+}
+
+float Joystick::Distance() const { return glm::length(Position - StartPosition); }
+
+void Joystick::OnDragStart(const DragInfo& drag) {
+    isDragging = true;
+    StartPosition = drag.StartPosition;
+    Position = drag.StartPosition;
+    onStart_.Invoke();
+}
+
+void Joystick::ProcessDrag(const DragInfo& drag) {
+    glm::vec2 offset = drag.CurrentPosition - StartPosition;
+    float length = glm::length(offset);
+    if (length > Size) offset = length > 0 ? offset * (Size / length) : glm::vec2(0);
+    Position = StartPosition + offset;
+    // Without a view Size is 0: the joystick reports no strength rather than dividing by it.
+    if (onDrag_.handlerCount() > 0) onDrag_.Invoke(Size > 0 ? Direction() * Distance() / Size : glm::vec2(0));
+}
+
+void Joystick::OnDragEnd(const DragInfo&) {
+    isDragging = false;
+    onEnd_.Invoke();
+}
+
+}  // namespace gb::input
