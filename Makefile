@@ -5,6 +5,9 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 # CI builds treat warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
+# The render tests and benchmarks draw with real GL: without a display they get a virtual one.
+# Expanded when a recipe runs, so that a fresh machine sees the xvfb-run that deps installed.
+XVFB = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1024x24"))
 
 .PHONY: deps configure build test play bench asan clean
 
@@ -18,7 +21,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The address and undefined-behaviour sanitizer run of the whole suite.
 asan:
@@ -33,7 +36,7 @@ play: build
 
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && $(XVFB) "$$b"; done
 
 clean:
 	@rm -rf build

@@ -7,10 +7,17 @@
 #include <iostream>
 
 #include "engine/app/Engine.h"
+#include "engine/app/SdlPlatform.h"
 #include "engine/app/StateDump.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/Url.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Screenshot.h"
 #include "game/Gearbrawl.h"
+#include "game/debug/DebugActionScript.h"
+#include "game/configs/sdk/HttpRemoteConfig.h"
 
 namespace {
 using gb::engine::core::Log;
@@ -26,7 +33,29 @@ struct CommandLine {
     std::string dumpState;
     std::string build = "debug";
     std::string platform = "editor";
+    std::vector<std::string> debugActions;
+    std::optional<std::string> remoteConfig;
+    std::string screenshot;
+    int screenshotFrame = 60;
+    std::string window = "540x960";
 };
+
+// The largest window side --window accepts, in screen coordinates.
+constexpr int kMaxWindowSide = 8192;
+
+// "WxH": two whole numbers from 1 to kMaxWindowSide.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    auto x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    std::string w = text.substr(0, x), h = text.substr(x + 1);
+    auto digits = [](const std::string& s) {
+        return s.size() <= 5 && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(w) || !digits(h)) return false;
+    width = std::stoi(w);
+    height = std::stoi(h);
+    return width >= 1 && height >= 1 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
 
 // Headless runs without --frames stop after this many frames (ten seconds of game time).
 constexpr int kDefaultHeadlessFrames = 600;
@@ -76,6 +105,39 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"debug", "release"}));
     cli.add_option("--platform", options.platform, "Platform the modules see")
         ->check(CLI::IsMember({"editor", "android", "ios"}));
+    cli.add_option("--debug-action", options.debugActions,
+                   "Run a debug-panel action, NAME or NAME@SECONDS after the game scene starts (repeatable)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                try {
+                    gb::debug::DebugActionStep::Parse(text);
+                    return std::string();
+                } catch (const std::exception& e) {
+                    return std::string(e.what());
+                }
+            },
+            "NAME[@SECONDS]"));
+    cli.add_option("--remote-config", options.remoteConfig,
+                   "Fetch the remote configuration from URL (http or https) instead of the configured address")
+        ->check(CLI::Validator(
+            [](std::string& url) {
+                std::string problem;
+                return gb::engine::net::Url::Parse(url, &problem) ? std::string() : "Unusable URL: " + problem;
+            },
+            "URL"));
+    auto* screenshot = cli.add_option("--screenshot", options.screenshot, "Write frame N as a PNG to FILE, then quit");
+    cli.add_option("--screenshot-frame", options.screenshotFrame, "The frame --screenshot writes (default 60)")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(screenshot);
+    cli.add_option("--window", options.window, "Window size in screen coordinates, WxH (default 540x960)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                int w = 0, h = 0;
+                return ParseWindowSize(text, w, h)
+                           ? std::string()
+                           : "Value " + text + " is not a window size WxH from 1x1 to 8192x8192";
+            },
+            "WxH"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -91,6 +153,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.seed) gb::engine::core::Random::Seed(*options.seed);
+    std::vector<gb::debug::DebugActionStep> steps;
+    for (const auto& action : options.debugActions) steps.push_back(gb::debug::DebugActionStep::Parse(action));
+    gb::debug::DebugActionScript::SetSteps(std::move(steps));
+    if (options.remoteConfig) gb::configs::sdk::HttpRemoteConfig::SetUrlOverride(*options.remoteConfig);
 
     gb::engine::app::Engine::Options engineOptions;
     auto& info = engineOptions.info;
@@ -100,15 +166,42 @@ int main(int argc, char** argv) {
     info.platform = options.platform == "android" ? gb::engine::core::PlatformKind::Android
                     : options.platform == "ios"   ? gb::engine::core::PlatformKind::IOS
                                                   : gb::engine::core::PlatformKind::Editor;
-    // Until the windowed platform is built, every run is headless.
-    info.headless = true;
-    engineOptions.virtualTime = !options.realtime;
+    // A window when a display can show one; an offscreen one (on the virtual clock when headless) when a
+    // screenshot needs a picture; otherwise the run is headless.
+    bool wantsPicture = !options.screenshot.empty();
+    std::unique_ptr<gb::engine::app::SdlPlatform> window;
+    if (!options.headless || wantsPicture) {
+        gb::engine::app::SdlPlatform::Options windowOptions;
+        ParseWindowSize(options.window, windowOptions.width, windowOptions.height);
+        windowOptions.offscreen = options.headless;
+        std::string error;
+        window = gb::engine::app::SdlPlatform::Create(windowOptions, error);
+        if (!window && wantsPicture) {
+            Log::Error("Cannot take a screenshot: " + error);
+            return 1;
+        }
+        if (!window) {
+            Log::Info("No window (" + error + "): running headless");
+        } else if (!window->HasDisplay() && !wantsPicture) {
+            Log::Info("No display: running headless");
+            window.reset();
+        }
+    }
+    bool windowed = window && !options.headless && window->HasDisplay();
+    info.headless = !window;
+    engineOptions.virtualTime = !windowed && !options.realtime;
+    engineOptions.platform = std::move(window);
     int frames = options.frames;
-    if (frames == 0 && info.headless) frames = kDefaultHeadlessFrames;
+    if (frames == 0 && !windowed) frames = std::max(kDefaultHeadlessFrames, wantsPicture ? options.screenshotFrame : 0);
+    std::shared_ptr<const gb::engine::render::Screenshot::Outcome> shot;
 
     nlohmann::json state;
     {
         gb::engine::app::Engine engine(std::move(engineOptions));
+        gb::engine::render::RenderDevice::Install(engine);
+        gb::engine::audio::AudioDevice::Install(engine, windowed);
+        if (wantsPicture)
+            shot = gb::engine::render::Screenshot::Arm(engine, options.screenshot, options.screenshotFrame);
         gb::Gearbrawl::Boot(engine);
         engine.Run(frames);
         state = gb::engine::app::StateDump::Collect(engine);
@@ -122,6 +215,9 @@ int main(int argc, char** argv) {
         out << state.dump(2) << "\n";
     }
     PrintSummary(state);
+    bool shotFailed = shot && !shot->written;
+    if (shot && !shot->taken)
+        Log::Error("The run ended before frame " + std::to_string(options.screenshotFrame) + ": no screenshot");
     Log::CloseFile();
-    return 0;
+    return shotFailed ? 1 : 0;
 }

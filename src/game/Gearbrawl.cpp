@@ -2,9 +2,15 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/StateDump.h"
+#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/di/InstallerRegistry.h"
 #include "engine/di/SceneContext.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/InterstitialConfig.h"
+#include "game/configs/ConfigFillReport.h"
+#include "game/configs/ConfigsModuleInstaller.h"
+#include "game/configs/ConfigurableRegistry.h"
 #include "game/core/AppContext.h"
 #include "game/core/AppRoot.h"
 #include "game/core/AsyncTools.h"
@@ -17,12 +23,24 @@
 #include "game/flow/GameFlowInstaller.h"
 #include "game/flow/GameSceneChecker.h"
 #include "game/flow/GameStartedAwaiter.h"
+#include "game/flow/GearbrawlInstaller.h"
 #include "game/flow/InitialSplash.h"
 #include "game/flow/Scenes.h"
 #include "game/flow/SimpleSplash.h"
 #include "game/input/InputInstaller.h"
 #include "game/input/InputLogger.h"
+#include "game/levels/LevelBasedConfigs.h"
+#include "game/levels/LevelsSettingsConfig.h"
+#include "game/saves/ISaveContext.h"
+#include "game/saves/SaveComponentTypes.h"
+#include "game/saves/SavesInstaller.h"
 #include "game/tools/RegisterToolsComponents.h"
+#include "game/ui/RegisterUiComponents.h"
+#include "game/ui/UiBuilder.h"
+#include "game/ui/UiInstaller.h"
+#include "game/wallet/Wallet.h"
+#include "game/wallet/WalletConfig.h"
+#include "game/wallet/WalletInstaller.h"
 
 namespace gb {
 using engine::scene::ComponentRegistry;
@@ -33,9 +51,14 @@ namespace {
 // documented installation order; every subsystem adds its module here as it lands.
 void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<core::CoreInstaller>();
+    modules.Register<configs::ConfigsModuleInstaller>();
     modules.Register<debug::DebugPanelInstaller>();
+    modules.Register<saves::SavesInstaller>();
     modules.Register<flow::GameFlowInstaller>();
+    modules.Register<ui::UiInstaller>();
+    modules.Register<wallet::WalletInstaller>();
     modules.Register<input::InputInstaller>();
+    modules.Register<flow::GearbrawlInstaller>();
 }
 
 void RegisterComponents() {
@@ -46,7 +69,23 @@ void RegisterComponents() {
     ComponentRegistry::Register<flow::GameSceneChecker>();
     ComponentRegistry::Register<input::InputLogger>();
     tools::RegisterToolsComponents();
+    ui::RegisterUiComponents();
+    engine::render::RegisterRenderComponents();
+    engine::audio::RegisterAudioComponents();
 }
+
+// The settings objects the configuration module fills at start-up, in filling order.
+void RegisterConfigurables(configs::ConfigurableRegistry& configurables) {
+    configurables.Register<levels::LevelBasedConfigs>();
+    configurables.Register<levels::LevelsSettingsConfig>();
+    configurables.Register<wallet::WalletConfig>([](configs::ConfigPropertyTable<wallet::WalletConfig>& t) {
+        t.Json("Defaults", &wallet::WalletConfig::Defaults, {.Key = "wallet_defaults"});
+    });
+    configurables.Register<ads::InterstitialConfig>();
+}
+
+// The blocks of the save document, in the order their owners' modules install.
+void RegisterSaveBlocks() { saves::SaveComponentTypes::Register<wallet::WalletSave>(); }
 
 void AddStateKeys() {
     engine::app::StateDump::AddContributor([](nlohmann::json& state) {
@@ -58,6 +97,29 @@ void AddStateKeys() {
         auto* started = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         state["gameStarted"] = started && started->gameStarted();
     });
+    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
+        auto* app = engine::di::SceneContext::RootContainer();
+        auto* report = app ? app->TryResolve<configs::ConfigFillReport>() : nullptr;
+        state["configs"] = report ? report->ToJson() : nlohmann::json(nullptr);
+    });
+    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
+        auto* app = engine::di::SceneContext::RootContainer();
+        nlohmann::json wallet = nlohmann::json::object();
+        if (auto* accounts = dynamic_cast<wallet::Wallet*>(app ? app->TryResolve<wallet::IWallet>() : nullptr))
+            for (auto& account : accounts->Accounts()) wallet[account->Currency().Name()] = account->Amount().value;
+        state["wallet"] = wallet;
+        nlohmann::json blockers = nlohmann::json::array();
+        if (auto* context = app ? app->TryResolve<saves::ISaveContext>() : nullptr)
+            for (auto blocker : context->SaveBlockers()) blockers.push_back(EnumToString(blocker));
+        state["saveBlockers"] = blockers;
+    });
+    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
+        auto* app = engine::di::SceneContext::RootContainer();
+        nlohmann::json windows = nlohmann::json::array();
+        if (auto* builder = app ? app->TryResolve<ui::UiBuilder>() : nullptr)
+            for (auto& window : builder->CurrentWindows()) windows.push_back(TypeNameOf(typeid(*window)));
+        state["windows"] = windows;
+    });
 }
 
 }  // namespace
@@ -68,6 +130,8 @@ void Gearbrawl::RegisterTypes() {
     registered = true;
     RegisterModules(core::ModuleRegistry::Application());
     RegisterComponents();
+    RegisterSaveBlocks();
+    RegisterConfigurables(configs::ConfigurableRegistry::Application());
     engine::di::InstallerRegistry::Register("AppContext", [] { return std::make_unique<core::AppContext>(); });
     AddStateKeys();
 }

@@ -69,7 +69,9 @@ public:
 
 // The game's modules in installation order. Every module so far supports all builds and
 // platforms; the debug-only and mobile-only ones make the build-target rows differ.
-const std::string kAllModules = "Corvane.Core, Corvane.DebugPanel, Game.Flow, Kestrow.Input";
+const std::string kAllModules =
+    "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, Corvane.Wallet, "
+    "Kestrow.Input, Game.Gearbrawl";
 
 TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     Session session;

@@ -18,6 +18,7 @@ SdlImGui::SdlImGui(SDL_Window* window, SDL_GLContext context, const char* glslVe
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the panel's layout is not worth a file in the working directory
     io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(uiScale);
     std::error_code ec;

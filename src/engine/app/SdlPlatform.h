@@ -22,7 +22,9 @@ public:
         int width = 540;  // portrait, in screen coordinates
         int height = 960;
         std::string title = "Gearbrawl";
-        bool hidden = false;  // tests and screenshots draw without showing a window
+        // Draws without a window anyone sees (screenshots of headless runs): SDL's offscreen
+        // driver where it works, else a hidden window.
+        bool offscreen = false;
         bool vsync = true;
     };
 
@@ -43,7 +45,6 @@ public:
 
     // False on SDL's offscreen and dummy drivers: nothing is shown to anyone.
     bool HasDisplay() const;
-    bool IsGles() const { return gles_; }
     // The shader version line every shader of this context starts with.
     const char* GlslVersion() const { return gles_ ? "#version 300 es" : "#version 330 core"; }
     SDL_Window* window() const { return window_; }

@@ -1,6 +1,7 @@
 #include "engine/app/SdlPointerInput.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 namespace gb::engine::app {
 using input::PointerEvent;
@@ -46,7 +47,8 @@ std::optional<PointerEvent> SdlPointerInput::Translate(const SDL_Event& event) {
 
 std::optional<PointerEvent> SdlPointerInput::TranslateFinger(const SDL_TouchFingerEvent& touch, Uint32 type) {
     glm::vec2 position = FromTouch(touch.x, touch.y);
-    auto finger = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == touch.fingerId; });
+    auto finger =
+        std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == touch.fingerId; });
     auto primaryPosition = [&]() -> glm::vec2 {
         for (auto& f : fingers_)
             if (primary_ && f.id == *primary_) return f.position;

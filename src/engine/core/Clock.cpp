@@ -12,6 +12,8 @@ double Clock::WallTime() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
+std::chrono::system_clock::time_point Clock::UtcNow() { return std::chrono::system_clock::now(); }
+
 void Clock::BeginFrame() {
     double frame = kVirtualFrame;
     auto now = std::chrono::steady_clock::now();

@@ -34,6 +34,9 @@ public:
 
     // Wall time since start-up, for waits that guard outside I/O; never virtual.
     double WallTime() const;
+    // The calendar time (UTC), for timestamps that must mean the same after a restart, such as
+    // the age of stored downloads; never virtual.
+    static std::chrono::system_clock::time_point UtcNow();
 
     // While at least one guard lives, a virtual clock does not run ahead of the wall
     // clock: BeginFrame waits until wall time has caught up with real time.

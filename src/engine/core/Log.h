@@ -44,6 +44,17 @@ public:
 
     // The text of an error as the log writes it.
     static std::string Describe(const std::exception& error);
+
+    // Runs `call`; an error escaping it is logged instead of stopping the caller, which
+    // is how the engine treats errors in game callbacks.
+    template <class F>
+    static void Guarded(F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Exception(e);
+        }
+    }
 };
 
 // Collects every line logged while it lives; tests assert exact lines with it.

@@ -9,15 +9,6 @@
 namespace gb::engine::scene {
 namespace {
 World* g_current = nullptr;
-
-template <class F>
-void Guarded(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        core::Log::Exception(e);
-    }
-}
 }  // namespace
 
 World::World(core::Clock& clock)
@@ -89,7 +80,7 @@ void World::DestroyImmediate(Component& component) {
 void World::DestroyComponentNow(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         Deactivate(*b);
-        if (b->awoken_) Guarded([&] { b->OnDestroy(); });
+        if (b->awoken_) core::Log::Guarded([&] { b->OnDestroy(); });
     }
     component.destroyed_ = true;
 }
@@ -228,13 +219,13 @@ void World::Activate(Behaviour& b) {
     if (b.IsDestroyed()) return;
     if (!b.awoken_) {
         b.awoken_ = true;
-        Guarded([&] { b.Awake(); });
+        core::Log::Guarded([&] { b.Awake(); });
     }
     if (!b.enabled_ || b.running_ || b.IsDestroyed() || !b.gameObject().activeInHierarchy()) return;
     b.running_ = true;
     Register(b);
     if (!b.started_) pendingStart_.push_back(b.weak_from_this());
-    Guarded([&] { b.OnEnable(); });
+    core::Log::Guarded([&] { b.OnEnable(); });
 }
 
 void World::Deactivate(Behaviour& b) {
@@ -242,7 +233,7 @@ void World::Deactivate(Behaviour& b) {
     b.running_ = false;
     Unregister(b);
     if (b.routineCount_ > 0) StopRoutines(b);
-    Guarded([&] { b.OnDisable(); });
+    core::Log::Guarded([&] { b.OnDisable(); });
 }
 
 void World::Register(Behaviour& b) {
@@ -284,7 +275,7 @@ void World::RunStarts() {
             auto* b = static_cast<Behaviour*>(object.get());
             if (!b || b->IsDestroyed() || !b->running_ || b->started_) continue;
             b->started_ = true;
-            Guarded([&] { b->Start(); });
+            core::Log::Guarded([&] { b->Start(); });
         }
     }
 }

@@ -2,7 +2,9 @@
 
 #include "engine/app/Engine.h"
 #include "engine/di/Container.h"
+#include "game/debug/DebugActionScript.h"
 #include "game/debug/DebugPanel.h"
+#include "game/debug/DebugPanelView.h"
 
 namespace gb::debug {
 namespace {
@@ -26,7 +28,10 @@ private:
 
 }  // namespace
 
-void DebugPanelInstaller::InstallBindings() { container().Bind<DebugPanel>().AsSingle(); }
+void DebugPanelInstaller::InstallBindings() {
+    container().Bind<DebugPanel>().AsSingle();
+    container().BindInterfacesAndSelfTo<DebugPanelView>().AsSingle();
+}
 
 std::shared_ptr<core::IModuleInitializer> DebugPanelInstaller::ModuleInitializer() {
     return std::make_shared<DebugPanelInitializer>();

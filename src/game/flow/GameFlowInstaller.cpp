@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "game/configs/ApplyFetchedConfigsCommand.h"
+#include "game/configs/InitConfigsFetchingCommand.h"
 #include "game/core/BindSignalCommandToBinder.h"
 #include "game/core/SignalWrapper.h"
 #include "game/core/StartApp.h"
@@ -12,6 +14,9 @@
 #include "game/flow/RemoveSplashCommand.h"
 #include "game/flow/Splash.h"
 #include "game/flow/SwitchToGameCommand.h"
+#include "game/saves/StartProcessingSavesCommand.h"
+#include "game/saves/TryUnblockSavesCommand.h"
+#include "game/saves/WaitAndApplySaveCommand.h"
 
 namespace gb::flow {
 namespace {
@@ -35,7 +40,12 @@ void GameFlowInstaller::InstallBindings() {
     // Steps of other subsystems join this list in its order as they are built.
     core::BindSignalToCommand<core::StartApp>(c)
         .To<InitSplashCommand>()
+        .To<configs::InitConfigsFetchingCommand>()
+        .To<saves::StartProcessingSavesCommand>()
         .To<core::StartModulesCommand>()
+        .To<configs::ApplyFetchedConfigsCommand>()
+        .To<saves::WaitAndApplySaveCommand>()
+        .To<saves::TryUnblockSavesCommand>()
         .To<SwitchToGameCommand>()
         .To<core::SignalWrapper<GameSceneLoaded>>()
         .To<RemoveSplashCommand>();

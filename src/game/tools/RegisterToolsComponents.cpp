@@ -5,6 +5,11 @@
 #include "game/tools/DontDestroyOnLoadObject.h"
 #include "game/tools/PauseTracker.h"
 #include "game/tools/StartSceneLoader.h"
+#include "game/tools/Bump.h"
+#include "game/tools/EnableSwitcher.h"
+#include "game/tools/SlideOutRectangle.h"
+#include "game/tools/VersionIndicator.h"
+#include "game/tools/WanderAround.h"
 
 namespace gb::tools {
 
@@ -14,6 +19,11 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<DontDestroyOnLoadObject>();
     ComponentRegistry::Register<DisableOnPlayMode>();
     ComponentRegistry::Register<StartSceneLoader>();
+    ComponentRegistry::Register<Bump>();
+    ComponentRegistry::Register<SlideOutRectangle>();
+    ComponentRegistry::Register<VersionIndicator>();
+    ComponentRegistry::Register<WanderAround>();
+    ComponentRegistry::Register<EnableSwitcher>();
 }
 
 }  // namespace gb::tools

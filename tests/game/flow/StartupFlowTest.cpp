@@ -254,39 +254,31 @@ public:
     std::string Name() const override { return "Test.FlatTyres"; }
 };
 
+// The game's own modules, and one more whose start-up fails.
 core::ModuleRegistry& FailingModules() {
     static core::ModuleRegistry registry = [] {
-        core::ModuleRegistry modules;
-        modules.Register<core::CoreInstaller>();
+        Gearbrawl::RegisterTypes();
+        core::ModuleRegistry modules = core::ModuleRegistry::Application();
         modules.Register<FlatTyresModule>();
-        modules.Register<GameFlowInstaller>();
         return modules;
     }();
     return registry;
 }
 
-// The real scenes, with a loader whose application context has the failing module.
+// The real game, with an application context that also has the failing module.
 class FailingStartUpTest : public ::testing::Test {
 protected:
     FailingStartUpTest() {
-        engine::di::InstallerRegistry::Register("FailingStartUpContext",
+        Gearbrawl::RegisterTypes();
+        engine::di::InstallerRegistry::Register("AppContext",
                                                 [] { return std::make_unique<core::AppContext>(FailingModules()); });
-        const auto real = gb::test::HeadlessEngine::DefaultAssets() / "Scenes";
-        std::filesystem::create_directories(assets.path() / "Scenes");
-        for (const char* scene : {"Splash.json", "Game.json"})
-            std::filesystem::copy_file(real / scene, assets.path() / "Scenes" / scene);
-        std::ofstream(assets.path() / "Scenes" / "Loader.json") << R"({
-  "objects": [
-    { "name": "AppContext", "components": [ { "type": "SceneContext", "root": true,
-                                              "installers": [ "FailingStartUpContext" ] } ] },
-    { "name": "AppRoot", "components": [ { "type": "AppRoot" } ] },
-    { "name": "SplashView", "components": [ { "type": "SimpleSplash" } ] }
-  ]
-})";
-        host = std::make_unique<gb::test::HeadlessEngine>(assets.path());
+        host = std::make_unique<gb::test::HeadlessEngine>();
+    }
+    ~FailingStartUpTest() override {
+        host.reset();
+        engine::di::InstallerRegistry::Register("AppContext", [] { return std::make_unique<core::AppContext>(); });
     }
 
-    gb::test::TempDir assets;
     std::unique_ptr<gb::test::HeadlessEngine> host;
 };
 

@@ -1,0 +1,67 @@
+#include "engine/net/HttpClient.h"
+
+#include <httplib.h>
+
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/ThreadPool.h"
+#include "engine/net/Url.h"
+
+namespace gb::engine::net {
+namespace {
+
+HttpResponse Failure(std::string error) {
+    HttpResponse response;
+    response.error = std::move(error);
+    return response;
+}
+
+}  // namespace
+
+HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions& options) {
+    std::string problem;
+    auto url = Url::Parse(address, &problem);
+    if (!url) return Failure("Invalid address: " + problem);
+
+    httplib::Client client(url->Origin());
+    if (!client.is_valid()) return Failure("Cannot open a client for " + url->Origin());
+    const std::int32_t timeout = options.timeoutMilliseconds > 0 ? options.timeoutMilliseconds : 1;
+    const time_t seconds = timeout / 1000;
+    const time_t microseconds = (timeout % 1000) * 1000;
+    client.set_connection_timeout(seconds, microseconds);
+    client.set_read_timeout(seconds, microseconds);
+    client.set_write_timeout(seconds, microseconds);
+    client.set_follow_location(options.followRedirects);
+    client.set_keep_alive(false);
+
+    std::string body;
+    bool tooLarge = false;
+    auto result = client.Get(url->target, [&](const char* data, std::size_t length) {
+        if (body.size() + length > options.maxBodyBytes) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    if (tooLarge) return Failure("The response is larger than " + std::to_string(options.maxBodyBytes) + " bytes");
+    if (!result) return Failure("Request failed: " + httplib::to_string(result.error()));
+
+    HttpResponse response;
+    response.status = result->status;
+    response.body = std::move(body);
+    return response;
+}
+
+async::Task<HttpResponse> HttpClient::GetAsync(std::string url, HttpRequestOptions options) {
+    async::TaskCompletionSource<HttpResponse> source;
+    async::ThreadPool::Shared().Enqueue([source, url = std::move(url), options]() mutable {
+        try {
+            source.TrySetResult(Get(url, options));
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    });
+    return source.GetTask();
+}
+
+}  // namespace gb::engine::net

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/async/Task.h"
+#include "engine/net/HttpRequestOptions.h"
+#include "engine/net/HttpResponse.h"
+
+namespace gb::engine::net {
+
+// GET requests over http and https (server certificates are verified). Failures are results,
+// never errors: the caller decides what a failed request means.
+class HttpClient {
+public:
+    HttpClient() = delete;
+
+    // Blocks until the request ended; for worker threads.
+    static HttpResponse Get(std::string_view url, const HttpRequestOptions& options = {});
+
+    // The same request on the engine's thread pool. The task completes on the worker; its
+    // continuations run on the main thread.
+    static async::Task<HttpResponse> GetAsync(std::string url, HttpRequestOptions options = {});
+};
+
+}  // namespace gb::engine::net

@@ -1,0 +1,52 @@
+#include "engine/render/GlMeshCache.h"
+
+#include <cstddef>
+
+namespace gb::engine::render {
+
+GlMeshCache::~GlMeshCache() {
+    for (auto& [id, entry] : entries_) Free(entry);
+}
+
+void GlMeshCache::Free(Entry& entry) {
+    glDeleteBuffers(1, &entry.vbo);
+    glDeleteVertexArrays(1, &entry.vao);
+}
+
+const GlMeshCache::Entry& GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
+    auto it = entries_.find(mesh->id());
+    if (it != entries_.end()) return it->second;
+    Entry entry;
+    entry.mesh = mesh;
+    entry.vertexCount = static_cast<GLsizei>(mesh->vertices().size());
+    glGenVertexArrays(1, &entry.vao);
+    glGenBuffers(1, &entry.vbo);
+    glBindVertexArray(entry.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vertex)),
+                 mesh->vertices().data(), GL_STATIC_DRAW);
+    constexpr GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+    return entries_.emplace(mesh->id(), entry).first->second;
+}
+
+void GlMeshCache::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.mesh.expired()) {
+            Free(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace gb::engine::render

@@ -1,0 +1,241 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/app/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/PunchTween.h"
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/ShakeTween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gb::engine::tween {
+namespace {
+
+using scene::Transform;
+
+std::function<bool()> GuardOf(Transform& transform) {
+    return [owner = scene::Ref<scene::GameObject>(&transform.gameObject())] { return owner.alive(); };
+}
+
+std::function<bool()> GuardOf(scene::Component& component) {
+    return [owner = scene::Ref<scene::Component>(&component)] { return owner.alive(); };
+}
+
+template <class T, class Owner>
+std::shared_ptr<TweenCore> Value(Owner& owner, const void* target, std::function<T()> get,
+                                 std::function<void(const T&)> set, T end, float duration) {
+    auto core = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), std::move(end), duration);
+    core->target = target;
+    core->guard = GuardOf(owner);
+    return core;
+}
+
+// One axis of a position: reads and writes only that component.
+std::shared_ptr<TweenCore> Axis(Transform& t, int axis, bool local, float value, float duration) {
+    return Value<float>(
+        t, &t, [&t, axis, local] { return (local ? t.localPosition() : t.position())[axis]; },
+        [&t, axis, local](const float& v) {
+            glm::vec3 p = local ? t.localPosition() : t.position();
+            p[axis] = v;
+            if (local)
+                t.SetLocalPosition(p);
+            else
+                t.SetPosition(p);
+        },
+        value, duration);
+}
+
+template <class Core, class... Args>
+std::shared_ptr<TweenCore> Offset(Transform& t, OffsetTween::Binder binder, Args... args) {
+    auto core = std::make_shared<Core>(std::move(binder), args...);
+    core->target = &t;
+    core->guard = GuardOf(t);
+    return core;
+}
+
+OffsetTween::Binder PositionBinder(Transform& t) {
+    return [&t]() -> OffsetTween::Applier {
+        glm::vec3 base = t.localPosition();
+        return [&t, base](const glm::vec3& offset) { t.SetLocalPosition(base + offset); };
+    };
+}
+
+OffsetTween::Binder ScaleBinder(Transform& t) {
+    return [&t]() -> OffsetTween::Applier {
+        glm::vec3 base = t.localScale();
+        return [&t, base](const glm::vec3& offset) { t.SetLocalScale(base + offset); };
+    };
+}
+
+OffsetTween::Binder RotationBinder(Transform& t) {
+    return [&t]() -> OffsetTween::Applier {
+        glm::quat base = t.localRotation();
+        return [&t, base](const glm::vec3& degrees) { t.SetLocalRotation(base * Transform::FromEuler(degrees)); };
+    };
+}
+
+}  // namespace
+
+Tween Tweens::Play(std::shared_ptr<TweenCore> core) {
+    TweenManager::Current().Add(core);
+    return Tween(std::move(core));
+}
+
+Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+    auto current = std::make_shared<float>(from);
+    auto core = std::make_shared<ValueTween<float>>([current] { return *current; },
+                                                    [current, onValue = std::move(onValue)](const float& v) {
+                                                        *current = v;
+                                                        if (onValue) onValue(v);
+                                                    },
+                                                    to, duration);
+    return Play(std::move(core));
+}
+
+Tween Tweens::Move(Transform& t, glm::vec3 world, float duration) {
+    return Play(Value<glm::vec3>(
+        t, &t, [&t] { return t.position(); }, [&t](const glm::vec3& v) { t.SetPosition(v); }, world, duration));
+}
+
+Tween Tweens::MoveX(Transform& t, float x, float duration) {
+    return Play(Axis(t, 0, false, x, duration));
+}
+Tween Tweens::MoveY(Transform& t, float y, float duration) {
+    return Play(Axis(t, 1, false, y, duration));
+}
+Tween Tweens::MoveZ(Transform& t, float z, float duration) {
+    return Play(Axis(t, 2, false, z, duration));
+}
+
+Tween Tweens::LocalMove(Transform& t, glm::vec3 local, float duration) {
+    return Play(Value<glm::vec3>(
+        t, &t, [&t] { return t.localPosition(); }, [&t](const glm::vec3& v) { t.SetLocalPosition(v); }, local,
+        duration));
+}
+
+Tween Tweens::LocalMoveX(Transform& t, float x, float duration) {
+    return Play(Axis(t, 0, true, x, duration));
+}
+Tween Tweens::LocalMoveY(Transform& t, float y, float duration) {
+    return Play(Axis(t, 1, true, y, duration));
+}
+Tween Tweens::LocalMoveZ(Transform& t, float z, float duration) {
+    return Play(Axis(t, 2, true, z, duration));
+}
+
+Tween Tweens::Scale(Transform& t, glm::vec3 scale, float duration) {
+    return Play(Value<glm::vec3>(
+        t, &t, [&t] { return t.localScale(); }, [&t](const glm::vec3& v) { t.SetLocalScale(v); }, scale, duration));
+}
+
+Tween Tweens::Scale(Transform& t, float scale, float duration) {
+    return Scale(t, glm::vec3(scale), duration);
+}
+
+Tween Tweens::Rotate(Transform& t, glm::vec3 worldEuler, float duration) {
+    return Play(Value<glm::quat>(
+        t, &t, [&t] { return t.rotation(); }, [&t](const glm::quat& q) { t.SetRotation(q); },
+        Transform::FromEuler(worldEuler), duration));
+}
+
+Tween Tweens::LocalRotate(Transform& t, glm::vec3 localEuler, float duration) {
+    return Play(Value<glm::quat>(
+        t, &t, [&t] { return t.localRotation(); }, [&t](const glm::quat& q) { t.SetLocalRotation(q); },
+        Transform::FromEuler(localEuler), duration));
+}
+
+Tween Tweens::Fade(ui::CanvasGroup& group, float alpha, float duration) {
+    return Play(Value<float>(
+        group, &group, [&group] { return group.alpha; }, [&group](const float& a) { group.alpha = a; }, alpha,
+        duration));
+}
+
+Tween Tweens::Fade(ui::Graphic& graphic, float alpha, float duration) {
+    return Play(Value<float>(
+        graphic, &graphic, [&graphic] { return graphic.color.a; }, [&graphic](const float& a) { graphic.color.a = a; },
+        alpha, duration));
+}
+
+Tween Tweens::Color(ui::Graphic& graphic, glm::vec4 color, float duration) {
+    return Play(Value<glm::vec4>(
+        graphic, &graphic, [&graphic] { return graphic.color; }, [&graphic](const glm::vec4& c) { graphic.color = c; },
+        color, duration));
+}
+
+Tween Tweens::AnchorPos(ui::RectTransform& rect, glm::vec2 position, float duration) {
+    return Play(Value<glm::vec2>(
+        rect, &rect, [&rect] { return rect.anchoredPosition; },
+        [&rect](const glm::vec2& p) { rect.anchoredPosition = p; }, position, duration));
+}
+
+Tween Tweens::MaterialFloat(scene::Component& owner, render::Material& material, std::string property, float value,
+                            float duration) {
+    return Play(Value<float>(
+        owner, &material, [&material, property] { return material.GetFloat(property); },
+        [&material, property](const float& v) { material.SetFloat(property, v); }, value, duration));
+}
+
+Tween Tweens::PunchScale(Transform& t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
+    return Play(Offset<PunchTween>(t, ScaleBinder(t), punch, duration, vibrato, elasticity));
+}
+
+Tween Tweens::PunchPosition(Transform& t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
+    return Play(Offset<PunchTween>(t, PositionBinder(t), punch, duration, vibrato, elasticity));
+}
+
+Tween Tweens::PunchRotation(Transform& t, glm::vec3 punchDegrees, float duration, int vibrato, float elasticity) {
+    return Play(Offset<PunchTween>(t, RotationBinder(t), punchDegrees, duration, vibrato, elasticity));
+}
+
+Tween Tweens::ShakeRotation(Transform& t, float duration, glm::vec3 strengthDegrees, int vibrato, float randomness,
+                            bool fadeOut) {
+    return Play(Offset<ShakeTween>(t, RotationBinder(t), strengthDegrees, duration, vibrato, randomness, fadeOut));
+}
+
+Tween Tweens::ShakePosition(Transform& t, float duration, glm::vec3 strength, int vibrato, float randomness,
+                            bool fadeOut) {
+    return Play(Offset<ShakeTween>(t, PositionBinder(t), strength, duration, vibrato, randomness, fadeOut));
+}
+
+Tween Tweens::ShakeScale(Transform& t, float duration, glm::vec3 strength, int vibrato, float randomness,
+                         bool fadeOut) {
+    return Play(Offset<ShakeTween>(t, ScaleBinder(t), strength, duration, vibrato, randomness, fadeOut));
+}
+
+tween::Sequence Tweens::Sequence() {
+    auto core = std::make_shared<SequenceCore>();
+    TweenManager::Current().Add(core);
+    return tween::Sequence(std::move(core));
+}
+
+Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+    auto core = std::make_shared<SequenceCore>();
+    core->delay = delay > 0 ? delay : 0;
+    core->ignoreTimeScale = ignoreTimeScale;
+    core->onComplete = std::move(callback);
+    return Play(std::move(core));
+}
+
+int Tweens::Kill(const void* target, bool complete) {
+    return TweenManager::Current().Kill(target, complete);
+}
+int Tweens::KillById(std::string_view id, bool complete) {
+    return TweenManager::Current().KillById(id, complete);
+}
+int Tweens::Complete(const void* target) {
+    return TweenManager::Current().Complete(target);
+}
+int Tweens::CompleteById(std::string_view id) {
+    return TweenManager::Current().CompleteById(id);
+}
+bool Tweens::IsTweening(const void* target) {
+    return TweenManager::Current().IsTweening(target);
+}
+bool Tweens::IsTweeningById(std::string_view id) {
+    return TweenManager::Current().IsTweeningById(id);
+}
+
+}  // namespace gb::engine::tween

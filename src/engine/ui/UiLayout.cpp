@@ -1,0 +1,143 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gb::engine::ui {
+namespace {
+
+// Translation, rotation (counter-clockwise radians) and scale, applied scale first.
+glm::mat3 Affine(glm::vec2 translation, float radians, glm::vec2 scale) {
+    float c = std::cos(radians), s = std::sin(radians);
+    glm::mat3 m(1.0f);
+    m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
+    m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
+    m[2] = glm::vec3(translation, 1);
+    return m;
+}
+
+// The turn of the object's local X axis within the XY plane: the part of a 3D rotation that a
+// flat UI element can show.
+float PlanarAngle(const glm::quat& rotation) {
+    glm::vec3 x = rotation * glm::vec3(1, 0, 0);
+    if (std::abs(x.x) < 1e-9f && std::abs(x.y) < 1e-9f) return 0;
+    return std::atan2(x.y, x.x);
+}
+
+UiPlacement ScreenPlacement() {
+    UiPlacement screen;
+    screen.size = Canvas::ScreenSize();
+    screen.pivot = {0, 0};
+    return screen;
+}
+
+void CollectChildren(scene::GameObject& object, const UiNode& parent, std::vector<UiNode>& out) {
+    for (scene::Transform* childTransform : object.transform().children()) {
+        scene::GameObject& child = childTransform->gameObject();
+        if (!child.activeInHierarchy()) continue;
+        UiLayout::GroupState state{parent.alpha, parent.interactable, parent.blocksRaycasts};
+        for (auto* group : child.GetComponents<CanvasGroup>()) state = UiLayout::Combine(state, *group);
+        UiNode node;
+        node.object = &child;
+        node.placement =
+            UiLayout::ChildPlacement(parent.placement, child.GetComponent<RectTransform>(), *childTransform);
+        node.alpha = state.alpha;
+        node.interactable = state.interactable;
+        node.blocksRaycasts = state.blocksRaycasts;
+        node.depth = parent.depth + 1;
+        out.push_back(node);
+        CollectChildren(child, node, out);
+    }
+}
+
+}  // namespace
+
+UiPlacement UiLayout::CanvasPlacement(const Canvas& canvas, glm::vec2 screenSize) {
+    float factor = canvas.scaler.ScaleFactor(screenSize);
+    UiPlacement placement;
+    placement.size = screenSize / factor;
+    placement.pivot = {0.5f, 0.5f};
+    placement.toScreen = Affine(screenSize * 0.5f, 0, glm::vec2(factor));
+    return placement;
+}
+
+UiPlacement UiLayout::ChildPlacement(const UiPlacement& parent, const RectTransform* rect,
+                                     const scene::Transform& transform) {
+    glm::vec2 anchorMin = rect ? rect->anchorMin : glm::vec2(0);
+    glm::vec2 anchorMax = rect ? rect->anchorMax : glm::vec2(1);
+    glm::vec2 sizeDelta = rect ? rect->sizeDelta : glm::vec2(0);
+    glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+    glm::vec2 anchored = rect ? rect->anchoredPosition : glm::vec2(0);
+
+    core::Rect area = parent.localRect();
+    glm::vec2 origin(area.x, area.y);
+    glm::vec2 lo = origin + anchorMin * parent.size;
+    glm::vec2 hi = origin + anchorMax * parent.size;
+
+    UiPlacement placement;
+    placement.size = glm::max(hi - lo + sizeDelta, glm::vec2(0));
+    placement.pivot = pivot;
+    glm::vec2 offset(transform.localPosition());
+    glm::vec2 pivotInParent = lo + (hi - lo) * pivot + anchored + offset;
+    glm::vec2 scale(transform.localScale());
+    placement.toScreen = parent.toScreen * Affine(pivotInParent, PlanarAngle(transform.localRotation()), scale);
+    return placement;
+}
+
+Canvas* UiLayout::RootCanvas(const scene::GameObject& object) {
+    Canvas* root = nullptr;
+    for (const scene::Transform* t = &object.transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+    return root;
+}
+
+UiPlacement UiLayout::Resolve(const scene::GameObject& object) {
+    Canvas* canvas = RootCanvas(object);
+    std::vector<const scene::Transform*> chain;
+    for (const scene::Transform* t = &object.transform(); t; t = t->parent()) {
+        if (canvas && &t->gameObject() == &canvas->gameObject()) break;
+        chain.push_back(t);
+    }
+    UiPlacement placement = canvas ? CanvasPlacement(*canvas, Canvas::ScreenSize()) : ScreenPlacement();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        placement = ChildPlacement(placement, (*it)->gameObject().GetComponent<RectTransform>(), **it);
+    return placement;
+}
+
+UiLayout::GroupState UiLayout::Combine(const GroupState& parent, const CanvasGroup& group) {
+    if (group.ignoreParentGroups) return {group.alpha, group.interactable, group.blocksRaycasts};
+    return {parent.alpha * group.alpha, parent.interactable && group.interactable,
+            parent.blocksRaycasts && group.blocksRaycasts};
+}
+
+UiLayout::GroupState UiLayout::Groups(const scene::GameObject& object) {
+    std::vector<const scene::GameObject*> chain;
+    for (const scene::Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
+    GroupState state;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (auto* group : (*it)->GetComponents<CanvasGroup>()) state = Combine(state, *group);
+    return state;
+}
+
+std::vector<UiNode> UiLayout::Collect(Canvas& canvas) {
+    std::vector<UiNode> nodes;
+    scene::GameObject& root = canvas.gameObject();
+    if (!root.activeInHierarchy()) return nodes;
+    GroupState state = Groups(root);
+    UiNode node;
+    node.object = &root;
+    node.placement = CanvasPlacement(canvas, Canvas::ScreenSize());
+    node.alpha = state.alpha;
+    node.interactable = state.interactable;
+    node.blocksRaycasts = state.blocksRaycasts;
+    nodes.push_back(node);
+    CollectChildren(root, node, nodes);
+    return nodes;
+}
+
+}  // namespace gb::engine::ui

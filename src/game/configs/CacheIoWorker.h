@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gb::configs {
+
+// Reads and safely replaces "cache.dat" in the data directory.
+class CacheIoWorker {
+public:
+    static constexpr const char* kFileName = "cache.dat";
+
+    // The file in the running engine's data directory.
+    CacheIoWorker();
+    explicit CacheIoWorker(std::filesystem::path filename) : filename(std::move(filename)) {}
+
+    const std::filesystem::path& Filename() const { return filename; }
+    // Nothing when the file does not exist.
+    std::optional<std::string> Read() const;
+    // False (logged) when the file could not be replaced; the previous file then stays.
+    bool Write(const std::string& bytes) const;
+
+private:
+    std::filesystem::path filename;
+};
+
+}  // namespace gb::configs

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/configs/IConfigServiceWrapper.h"
+
+namespace gb::configs {
+
+// A factory for one configuration service; the higher priority is preferred as the main one.
+class IConfigServiceProvider {
+public:
+    virtual ~IConfigServiceProvider() = default;
+    virtual std::string Name() const = 0;
+    virtual std::int32_t Priority() const = 0;
+    virtual std::shared_ptr<IConfigServiceWrapper> CreateWrapper() = 0;
+};
+
+}  // namespace gb::configs

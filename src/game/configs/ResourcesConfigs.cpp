@@ -1,0 +1,11 @@
+#include "game/configs/ResourcesConfigs.h"
+
+#include "game/configs/ResourcesConfigWrapper.h"
+
+namespace gb::configs {
+
+std::shared_ptr<IConfigServiceWrapper> ResourcesConfigs::CreateWrapper() {
+    return std::make_shared<ResourcesConfigWrapper>();
+}
+
+}  // namespace gb::configs

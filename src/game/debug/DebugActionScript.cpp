@@ -1,0 +1,47 @@
+#include "game/debug/DebugActionScript.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "game/debug/DebugPanel.h"
+#include "game/flow/GameSceneLoaded.h"
+
+namespace gb::debug {
+namespace {
+std::vector<DebugActionStep>& Steps() {
+    static std::vector<DebugActionStep> steps;
+    return steps;
+}
+}  // namespace
+
+void DebugActionScript::SetSteps(std::vector<DebugActionStep> steps) { Steps() = std::move(steps); }
+
+void DebugActionScript::Inject(engine::di::Injector& in) { in(signalBus_)(panel_); }
+
+void DebugActionScript::Initialize() {
+    float previous = 0;
+    for (const auto& step : Steps()) {
+        previous = step.atSeconds ? *step.atSeconds : previous + DebugActionStep::kDefaultGap;
+        schedule_.push_back({step.name, previous});
+    }
+    if (!schedule_.empty()) signalBus_->Subscribe<flow::GameSceneLoaded>(this, &DebugActionScript::OnGameSceneLoaded);
+}
+
+void DebugActionScript::OnGameSceneLoaded() {
+    if (started_) return;
+    started_ = true;
+    startTime_ = engine::app::Engine::Current().clock().time();
+}
+
+void DebugActionScript::Tick() {
+    if (!started_) return;
+    const float elapsed = engine::app::Engine::Current().clock().time() - startTime_;
+    while (next_ < schedule_.size() && schedule_[next_].at <= elapsed) {
+        const std::string& name = schedule_[next_++].name;
+        engine::core::Log::Info("<color=yellow>Debug action:</color> " + name);
+        if (!panel_->Invoke(name)) engine::core::Log::Error("Debug action \"" + name + "\" does not exist");
+    }
+}
+
+}  // namespace gb::debug

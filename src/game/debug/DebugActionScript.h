@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/di/Interfaces.h"
+#include "game/debug/DebugActionStep.h"
+
+namespace gb::engine::di {
+class Injector;
+class SignalBus;
+}  // namespace gb::engine::di
+
+namespace gb::debug {
+
+class DebugPanel;
+
+// Runs the debug-panel actions a headless run was given, at their game times after
+// the game scene was announced, so that a whole session can be driven without a
+// window. A step naming no action is logged as an error and skipped.
+class DebugActionScript : public engine::di::IInitializable, public engine::di::ITickable {
+public:
+    using Interfaces = engine::di::Interfaces<engine::di::IInitializable, engine::di::ITickable>;
+
+    // The steps every script of this process runs (the command line's --debug-action).
+    static void SetSteps(std::vector<DebugActionStep> steps);
+
+    void Inject(engine::di::Injector& in);
+    void Initialize() override;
+    void Tick() override;
+    std::size_t remaining() const { return schedule_.size() - next_; }
+
+private:
+    struct Scheduled {
+        std::string name;
+        float at;  // seconds of game time after the game scene was announced
+    };
+    void OnGameSceneLoaded();
+
+    engine::di::SignalBus* signalBus_ = nullptr;
+    DebugPanel* panel_ = nullptr;
+    std::vector<Scheduled> schedule_;
+    std::size_t next_ = 0;
+    bool started_ = false;
+    float startTime_ = 0;
+};
+
+}  // namespace gb::debug

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/async/Task.h"
+
+namespace gb::saves {
+
+// Where saves are read from. The key names the save in stores that hold several; the file store
+// holds one and ignores it.
+class ISaveIoReader {
+public:
+    virtual ~ISaveIoReader() = default;
+    // The stored bytes, or nothing when no save is stored.
+    virtual engine::async::Task<std::optional<std::string>> Read(std::string_view key = {}) = 0;
+};
+
+}  // namespace gb::saves

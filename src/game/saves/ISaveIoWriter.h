@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/async/Task.h"
+
+namespace gb::saves {
+
+// Where saves are written to.
+class ISaveIoWriter {
+public:
+    virtual ~ISaveIoWriter() = default;
+    // Whether the bytes were stored; failures are logged by the store.
+    virtual engine::async::Task<bool> Write(std::string bytes, std::string_view key = {}) = 0;
+};
+
+}  // namespace gb::saves

@@ -1,0 +1,87 @@
+#include "game/saves/SavePacker.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/crypto/Pbkdf2.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/serial/Json.h"
+#include "engine/serial/Utf16.h"
+#include "game/saves/SaveEncryptionSettings.h"
+
+namespace gb::saves {
+namespace {
+
+using engine::crypto::Aes128Cbc;
+
+// JSON text nesting beyond this is refused while parsing, before anything walks it.
+constexpr int kMaxTextDepth = 64;
+
+SaveDocument ParseUtf16Json(std::string_view bytes) {
+    const std::string text = engine::serial::Utf16::DecodeLittleEndian(bytes);
+    nlohmann::json::parser_callback_t depthGuard = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxTextDepth) throw FormatError("Save text nests too deeply");
+        return true;
+    };
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text, depthGuard);
+    } catch (const nlohmann::json::exception& error) {
+        throw FormatError(std::string("Save is neither an encrypted document nor JSON text: ") + error.what());
+    }
+    return SaveDocument::FromJsonObject(std::move(json));
+}
+
+Aes128Cbc::Key DeriveKey(std::string_view passphrase, std::span<const std::uint8_t> salt) {
+    auto derived =
+        engine::crypto::Pbkdf2::HmacSha1(passphrase, salt, SavePacker::kKeyDerivationIterations, Aes128Cbc::kKeySize);
+    Aes128Cbc::Key key;
+    std::copy(derived.begin(), derived.end(), key.begin());
+    OPENSSL_cleanse(derived.data(), derived.size());
+    return key;
+}
+
+}  // namespace
+
+SavePacker::SavePacker(std::string_view passphrase, std::span<const std::uint8_t> salt)
+    : key_(DeriveKey(passphrase, salt)) {}
+
+SavePacker::SavePacker(const SaveEncryptionSettings& settings) : problem_(settings.Problem()) {
+    if (problem_.empty()) key_ = DeriveKey(settings.passphrase, settings.SaltBytes());
+}
+
+SavePacker::~SavePacker() {
+    if (key_) OPENSSL_cleanse(key_->data(), key_->size());
+}
+
+void SavePacker::RequireKey() const {
+    if (!key_) throw InvalidOperationError("Save encryption settings are invalid: " + problem_);
+}
+
+std::string SavePacker::Pack(const SaveDocument& document) const {
+    RequireKey();
+    Aes128Cbc::Iv iv;
+    engine::crypto::SecureRandom::Fill(iv);
+    const std::string plaintext = engine::serial::Bson::Write(document.members);
+    return std::string(reinterpret_cast<const char*>(iv.data()), iv.size()) + Aes128Cbc::Encrypt(*key_, iv, plaintext);
+}
+
+std::optional<SaveDocument> SavePacker::Unpack(const std::optional<std::string>& bytes) const {
+    if (!bytes) return std::nullopt;
+    RequireKey();
+    try {
+        if (bytes->size() < Aes128Cbc::kBlockSize) throw FormatError("Save is shorter than its IV");
+        Aes128Cbc::Iv iv;
+        std::copy_n(bytes->begin(), iv.size(), iv.begin());
+        const std::string plaintext = Aes128Cbc::Decrypt(*key_, iv, std::string_view(*bytes).substr(iv.size()));
+        return SaveDocument{engine::serial::Bson::Read(plaintext)};
+    } catch (const Error&) {
+        engine::core::Log::Warning("Can not decrypt save. May be, raw data is a text string");
+    }
+    return ParseUtf16Json(*bytes);
+}
+
+}  // namespace gb::saves

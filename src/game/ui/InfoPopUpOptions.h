@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "game/ui/IWindowOptions.h"
+
+namespace gb::ui {
+
+class InfoPopUpOptions : public IWindowOptions {
+public:
+    std::string Text;
+};
+
+}  // namespace gb::ui

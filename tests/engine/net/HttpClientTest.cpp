@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/async/MainThread.h"
+#include "engine/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
+
+namespace gb::engine::net {
+namespace {
+using namespace std::chrono_literals;
+using test::LocalHttpServer;
+
+TEST(HttpClientTest, ReturnsStatusAndBodyOfEveryAnswer) {
+    LocalHttpServer server;
+    server.Set("/ok", {200, R"({"a": "1"})"});
+    server.Set("/broken", {500, "internal error"});
+
+    auto ok = HttpClient::Get(server.Url("/ok"));
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_TRUE(ok.IsSuccess());
+    EXPECT_EQ(ok.body, R"({"a": "1"})");
+    EXPECT_TRUE(ok.error.empty());
+
+    auto broken = HttpClient::Get(server.Url("/broken"));
+    EXPECT_EQ(broken.status, 500);
+    EXPECT_FALSE(broken.IsSuccess());
+    EXPECT_EQ(broken.body, "internal error");
+
+    EXPECT_EQ(HttpClient::Get(server.Url("/missing")).status, 404);
+}
+
+TEST(HttpClientTest, EndsInAFailureResultWhenNoUsableAnswerArrives) {
+    LocalHttpServer server;
+    server.Set("/slow", {200, "late", "text/plain", 2000ms});
+    server.Set("/huge", {200, std::string(64 * 1024, 'x')});
+
+    HttpRequestOptions shortWait;
+    shortWait.timeoutMilliseconds = 200;
+    auto slow = HttpClient::Get(server.Url("/slow"), shortWait);
+    EXPECT_EQ(slow.status, 0);
+    EXPECT_NE(slow.error.find("Request failed"), std::string::npos) << slow.error;
+
+    HttpRequestOptions small;
+    small.maxBodyBytes = 1024;
+    auto huge = HttpClient::Get(server.Url("/huge"), small);
+    EXPECT_EQ(huge.status, 0);
+    EXPECT_TRUE(huge.body.empty());
+    EXPECT_NE(huge.error.find("larger than 1024 bytes"), std::string::npos) << huge.error;
+
+    auto invalid = HttpClient::Get("ftp://127.0.0.1/x");
+    EXPECT_EQ(invalid.status, 0);
+    EXPECT_NE(invalid.error.find("Invalid address"), std::string::npos);
+
+    // A port nobody listens on: the server's own port once it is gone.
+    std::string refusedUrl;
+    {
+        LocalHttpServer gone;
+        refusedUrl = gone.Url("/x");
+    }
+    auto refused = HttpClient::Get(refusedUrl, shortWait);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(refused.error.empty());
+}
+
+TEST(HttpClientTest, AsyncRequestRunsOnAWorkerAndResumesOnTheMainThread) {
+    async::MainThread::SetCurrentAsMain();
+    LocalHttpServer server;
+    server.Set("/ok", {200, "hello", "text/plain"});
+
+    auto task = HttpClient::GetAsync(server.Url("/ok"));
+    bool continued = false;
+    task.ContinueWith([&] {
+        EXPECT_TRUE(async::MainThread::IsMainThread());
+        continued = true;
+    });
+    for (int i = 0; i < 5000 && !continued; ++i) {
+        async::MainThread::RunPending();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(task.Result().body, "hello");
+}
+
+}  // namespace
+}  // namespace gb::engine::net

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "engine/tween/TweenFixture.h"
+
+namespace gb::engine::tween::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SequenceTest : public TweenTest {
+protected:
+    scene::Transform& other = host.world().CreateGameObject("Other").transform();
+
+    Tween Step(scene::Transform& t, float x, float seconds, const std::string& name) {
+        return Tweens::LocalMoveX(t, x, seconds)
+            .SetEase(Ease::Linear)
+            .OnStart(Note(name + " start"))
+            .OnComplete(Note(name + " end"));
+    }
+};
+
+TEST_F(SequenceTest, PlaysAppendedJoinedAndInsertedPartsAtTheirTimes) {
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(Step(transform, 1, 0.5f, "A"))
+        .Join(Step(other, 1, 0.25f, "B"))
+        .AppendInterval(0.25f)
+        .AppendCallback(Note("callback"))
+        .Append(Step(transform, 3, 0.5f, "C"))
+        .Insert(0.25f, Step(other, -1, 0.25f, "D"));
+    sequence.OnComplete(Note("sequence end"));
+    Seconds(2);
+    EXPECT_THAT(events, ElementsAre("A start@1", "B start@1", "B end@15", "D start@15", "A end@30", "D end@30",
+                                    "callback@45", "C start@45", "C end@75", "sequence end@75"));
+    EXPECT_FLOAT_EQ(transform.localPosition().x, 3);
+    EXPECT_FLOAT_EQ(other.localPosition().x, -1);
+    EXPECT_FALSE(sequence.IsActive());
+}
+
+TEST_F(SequenceTest, LaterPartsStartFromWhereEarlierOnesLeftTheValue) {
+    transform.SetLocalPosition({0, 0, 0});
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(Tweens::LocalMoveX(transform, 2, 0.25f).SetEase(Ease::Linear))
+        .Append(Tweens::LocalMoveX(transform, 4, 0.25f).SetEase(Ease::Linear));
+    Seconds(0.35f);
+    EXPECT_NEAR(transform.localPosition().x, 2.8f, 1e-3);
+    Seconds(0.15f);
+    EXPECT_FLOAT_EQ(transform.localPosition().x, 4);
+}
+
+TEST_F(SequenceTest, PrependMovesEverythingLater) {
+    Sequence sequence = Tweens::Sequence();
+    sequence.AppendCallback(Note("was first"))
+        .Prepend(Step(transform, 1, 0.25f, "A"))
+        .PrependInterval(0.25f)
+        .PrependCallback(Note("now first"));
+    Seconds(1);
+    EXPECT_THAT(events, ElementsAre("now first@1", "A start@15", "A end@30", "was first@30"));
+}
+
+TEST_F(SequenceTest, LoopsReplayTheWholeTimelineAndYoyoRunsItBack) {
+    transform.SetLocalPosition({0, 0, 0});
+    int callbacks = 0;
+    Sequence restart = Tweens::Sequence();
+    restart.Append(Tweens::LocalMoveX(transform, 2, 0.25f).SetEase(Ease::Linear))
+        .AppendCallback([&callbacks] { ++callbacks; })
+        .SetLoops(3, LoopType::Restart);
+    Seconds(0.6f);  // 40 % into the third loop
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_NEAR(transform.localPosition().x, 0.8f, 1e-3);
+    Seconds(0.15f);
+    EXPECT_EQ(callbacks, 3);
+    EXPECT_TRUE(restart.ReachedEnd());
+
+    other.SetLocalPosition({0, 0, 0});
+    Sequence yoyo = Tweens::Sequence();
+    yoyo.Append(Tweens::LocalMoveX(other, 2, 0.25f).SetEase(Ease::Linear))
+        .Append(Tweens::LocalMoveX(other, 4, 0.25f).SetEase(Ease::Linear))
+        .SetLoops(2, LoopType::Yoyo);
+    Seconds(0.6f);  // a fifth of the way back: inside the second part again
+    EXPECT_NEAR(other.localPosition().x, 3.2f, 1e-3);
+    Seconds(0.25f);
+    EXPECT_NEAR(other.localPosition().x, 1.2f, 1e-3);
+    Seconds(0.15f);
+    EXPECT_FLOAT_EQ(other.localPosition().x, 0);
+}
+
+TEST_F(SequenceTest, KillingASequenceKillsItsPartsAndCompletingItFinishesThemInOrder) {
+    Tween part = Step(transform, 5, 1, "A");
+    Sequence killed = Tweens::Sequence();
+    killed.Append(part).AppendCallback(Note("never"));
+    Seconds(0.5f);
+    killed.Kill();
+    EXPECT_FALSE(part.IsActive());
+    EXPECT_TRUE(part.IsCompleted());
+
+    Sequence completed = Tweens::Sequence();
+    completed.Append(Step(other, 2, 1, "B")).AppendCallback(Note("callback")).Append(Step(other, 7, 1, "C"));
+    completed.Complete();
+    EXPECT_FLOAT_EQ(other.localPosition().x, 7);
+    EXPECT_THAT(events, ElementsAre("A start@1", "B start@30", "B end@30", "callback@30", "C start@30", "C end@30"));
+}
+
+TEST_F(SequenceTest, RefusesChangesOnceStartedAndPartsThatBelongElsewhere) {
+    Tween part = Tweens::LocalMoveX(transform, 1, 1);
+    Sequence first = Tweens::Sequence();
+    first.Append(part);
+    Sequence second = Tweens::Sequence();
+    EXPECT_THROW(second.Append(part), ArgumentError);
+    EXPECT_THROW(second.Append(Tween()), ArgumentError);
+    EXPECT_THROW(second.Append(second), ArgumentError);
+    host.Step();
+    EXPECT_THROW(first.AppendInterval(1), InvalidOperationError);
+    Tween playing = Tweens::LocalMoveX(other, 1, 1);
+    host.Step();
+    Sequence third = Tweens::Sequence();
+    EXPECT_THROW(third.Append(playing), ArgumentError);
+}
+
+TEST_F(SequenceTest, DelaysOfTheSequenceAndOfItsPartsAddUp) {
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(Step(transform, 1, 0.25f, "A").SetDelay(0.25f)).SetDelay(0.5f);
+    Seconds(1.5f);
+    EXPECT_THAT(events, ElementsAre("A start@45", "A end@60"));
+}
+
+}  // namespace
+}  // namespace gb::engine::tween::testing

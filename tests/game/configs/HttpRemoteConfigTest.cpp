@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ConfigsTestSupport.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Resources.h"
+#include "game/configs/sdk/HttpRemoteConfig.h"
+#include "game/configs/sdk/RemoteConfigError.h"
+#include "support/HeadlessEngine.h"
+#include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
+
+namespace gb::configs::sdk {
+namespace {
+using namespace std::chrono_literals;
+using configs::test::PumpUntil;
+using gb::test::LocalHttpServer;
+using Values = HttpRemoteConfig::Values;
+
+TEST(HttpRemoteConfigTest, ReadsFlatDocumentsAndExportedTemplates) {
+    EXPECT_EQ(
+        HttpRemoteConfig::ParseDocument(
+            R"({"names": "[\"A\"]", "levels_order": {"CyclingEnabled": true}, "count": 3, "off": false,
+                      "gone": null})"),
+        (Values{
+            {"count", "3"}, {"levels_order", R"({"CyclingEnabled":true})"}, {"names", R"(["A"])"}, {"off", "false"}}));
+    EXPECT_EQ(HttpRemoteConfig::ParseDocument(R"({
+        "conditions": [{"name": "android", "expression": "device.os == 'android'"}],
+        "parameters": {
+            "interstitial": {"defaultValue": {"value": "{\"LevelToShowAd\": 5}"},
+                             "conditionalValues": {"android": {"value": "{}"}}},
+            "names": {"defaultValue": {"useInAppDefault": true}}
+        },
+        "parameterGroups": {"levels": {"parameters": {"level_9": {"defaultValue": {"value": "[]"}}}}},
+        "version": {"versionNumber": "12"}})"),
+              (Values{{"interstitial", R"({"LevelToShowAd": 5})"}, {"level_9", "[]"}}));
+
+    for (const char* broken : {"", "garbage", "[1, 2]", "\"text\"", "{\"a\": 1"}) {
+        SCOPED_TRACE(broken);
+        try {
+            HttpRemoteConfig::ParseDocument(broken);
+            ADD_FAILURE() << "parsed";
+        } catch (const RemoteConfigError& e) {
+            EXPECT_EQ(e.ErrorCode(), RemoteConfigError::InvalidDocument);
+        }
+    }
+}
+
+class HttpRemoteConfigFetchTest : public ::testing::Test {
+protected:
+    HttpRemoteConfigFetchTest() { engine::async::MainThread::SetCurrentAsMain(); }
+
+    // Fetches and activates; the fetch's error, or nothing.
+    std::exception_ptr FetchAndActivate(HttpRemoteConfig& service, std::chrono::seconds expiration = 1h) {
+        auto task = service.FetchAsync(expiration);
+        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
+        if (task.IsFaulted()) return task.Exception();
+        EXPECT_TRUE(service.Activate());
+        return nullptr;
+    }
+    static int CodeOf(const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const RemoteConfigError& e) {
+            return e.ErrorCode();
+        } catch (...) {
+            return -1;
+        }
+    }
+    HttpRemoteConfig Service(const std::string& path) {
+        return HttpRemoteConfig(server.Url(path), RemoteConfigSettings{}, dir / HttpRemoteConfig::kStoreFileName);
+    }
+
+    LocalHttpServer server;
+    gb::test::TempDir dir;
+};
+
+TEST_F(HttpRemoteConfigFetchTest, ActivatesTheFetchedValuesAndAnswersFromTheStoredOneWithinTheExpiration) {
+    server.Set("/rc", {200, R"({"level_1": "[1]", "level_2": "[2]", "names": "[]"})"});
+    auto service = Service("/rc");
+    EXPECT_FALSE(service.Activate());  // nothing fetched yet
+    ASSERT_FALSE(FetchAndActivate(service));
+    EXPECT_EQ(service.GetKeysByPrefix("level_"), (std::vector<std::string>{"level_1", "level_2"}));
+    EXPECT_EQ(service.GetValue("names"), "[]");
+    EXPECT_EQ(service.GetValue("missing"), "");
+    EXPECT_FALSE(service.Activate());  // activated already
+    EXPECT_EQ(server.requests(), 1);
+
+    // The server breaks; a fetch within the hour is answered from the stored document.
+    server.Set("/rc", {500, "down"});
+    auto again = Service("/rc");
+    ASSERT_FALSE(FetchAndActivate(again));
+    EXPECT_EQ(again.GetValue("level_2"), "[2]");
+    EXPECT_EQ(server.requests(), 1);
+
+    // Past the expiration the server is asked again.
+    auto expired = Service("/rc");
+    EXPECT_EQ(CodeOf(FetchAndActivate(expired, 0s)), RemoteConfigError::Server);
+    EXPECT_EQ(server.requests(), 2);
+    EXPECT_TRUE(expired.GetKeysByPrefix("").empty());
+
+    // Another address never reuses this one's answer.
+    server.Set("/other", {200, R"({"names": "[\"B\"]"})"});
+    auto other = Service("/other");
+    ASSERT_FALSE(FetchAndActivate(other));
+    EXPECT_EQ(other.GetValue("names"), "[\"B\"]");
+    EXPECT_EQ(server.requests(), 3);
+}
+
+TEST_F(HttpRemoteConfigFetchTest, AStoredAnswerFromTheFutureOrBrokenIsNotTrusted) {
+    server.Set("/rc", {200, R"({"names": "[\"fresh\"]"})"});
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(engine::core::Clock::UtcNow().time_since_epoch()).count();
+    const std::string stored[] = {
+        R"({"url": ")" + server.Url("/rc") + R"(", "fetchedAt": )" + std::to_string(now + 3600) +
+            R"(, "values": {"names": "[\"old\"]"}})",
+        R"({"url": ")" + server.Url("/rc") + R"(", "fetchedAt": "soon", "values": {}})",
+        "not json",
+    };
+    for (const auto& text : stored) {
+        SCOPED_TRACE(text);
+        std::ofstream(dir / HttpRemoteConfig::kStoreFileName, std::ios::trunc) << text;
+        auto service = Service("/rc");
+        ASSERT_FALSE(FetchAndActivate(service));
+        EXPECT_EQ(service.GetValue("names"), "[\"fresh\"]");
+    }
+}
+
+TEST_F(HttpRemoteConfigFetchTest, FailuresFaultTheFetchWithTheServicesErrorCode) {
+    server.Set("/broken", {500, "oops"});
+    server.Set("/garbage", {200, "<html>not json</html>", "text/html"});
+    struct Case {
+        std::string url;
+        int code;
+    };
+    std::string closedUrl;
+    {
+        LocalHttpServer closed;
+        closedUrl = closed.Url("/rc");
+    }
+    const Case cases[] = {
+        {server.Url("/broken"), RemoteConfigError::Server},
+        {server.Url("/garbage"), RemoteConfigError::InvalidDocument},
+        {server.Url("/missing"), RemoteConfigError::Server},
+        {closedUrl, RemoteConfigError::Network},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        RemoteConfigSettings settings;
+        settings.requestTimeoutMilliseconds = 2000;
+        HttpRemoteConfig service(c.url, settings, dir / HttpRemoteConfig::kStoreFileName);
+        auto error = FetchAndActivate(service);
+        EXPECT_EQ(CodeOf(error), c.code);
+        EXPECT_FALSE(service.Activate());
+        EXPECT_FALSE(std::filesystem::exists(dir / HttpRemoteConfig::kStoreFileName));
+    }
+}
+
+TEST(HttpRemoteConfigDefaultTest, ExistsOnlyWhenAnAddressIsConfigured) {
+    gb::test::HeadlessEngine host;
+    EXPECT_EQ(HttpRemoteConfig::DefaultInstance(), nullptr);  // the shipped settings have no address
+
+    auto settings = engine::scene::Resources::Load<RemoteConfigSettings>("Settings/RemoteConfigSettings");
+    ASSERT_TRUE(settings);
+    settings->url = "http://127.0.0.1:9/rc";
+    EXPECT_NE(HttpRemoteConfig::DefaultInstance(), nullptr);
+
+    HttpRemoteConfig::SetUrlOverride("ftp://127.0.0.1/rc");
+    try {
+        HttpRemoteConfig::DefaultInstance();
+        ADD_FAILURE() << "an unusable address was taken";
+    } catch (const RemoteConfigError& e) {
+        EXPECT_EQ(e.ErrorCode(), RemoteConfigError::InvalidAddress);
+    }
+    HttpRemoteConfig::SetUrlOverride("");
+    EXPECT_EQ(HttpRemoteConfig::DefaultInstance(), nullptr);  // an empty override turns the service off
+    HttpRemoteConfig::SetUrlOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace gb::configs::sdk

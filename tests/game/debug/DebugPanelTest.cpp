@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "game/debug/DebugPanel.h"
+
+namespace gb::debug::test {
+
+TEST(DebugPanelTest, PagesKeepTheirOrderAndActionsAreFoundByName) {
+    DebugPanel panel;
+    std::vector<std::string> ran;
+    panel.AddButton("Level", {"Start level", [&] { ran.push_back("start"); }});
+    panel.AddActionGroup("Level", {"Choose level", {{"Choose level 1", [&] { ran.push_back("1"); }},
+                                                    {"Choose level 2", [&] { ran.push_back("2"); }}}});
+    panel.AddButton("Wallet", {"Add coins", [&] { ran.push_back("coins"); }});
+    panel.GetPage("Level");  // an existing page is found, not made again
+
+    ASSERT_EQ(panel.pages().size(), 2u);
+    EXPECT_EQ(panel.pages()[0].name, "Level");
+    EXPECT_EQ(panel.ActionNames(), (std::vector<std::string>{"Start level", "Choose level 1", "Choose level 2", "Add coins"}));
+    EXPECT_TRUE(panel.Invoke("Choose level 2"));
+    EXPECT_TRUE(panel.Invoke("Add coins"));
+    EXPECT_FALSE(panel.Invoke("Choose level 3"));
+    EXPECT_EQ(ran, (std::vector<std::string>{"2", "coins"}));
+}
+
+TEST(DebugPanelTest, TogglesReadAndWriteThroughTheirOwner) {
+    DebugPanel panel;
+    bool on = false;
+    panel.AddToggle("System", {"Flag", [&] { return on; }, [&](bool v) { on = v; }});
+    auto& toggle = panel.GetPage("System").toggles.front();
+    toggle.set(true);
+    EXPECT_TRUE(toggle.get());
+}
+
+}  // namespace gb::debug::test
