@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace gb::e2e {
@@ -16,50 +14,20 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Lines ReadLines(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    Lines lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
+using Outcome = gb::test::GameProcess::Outcome;
+using gb::test::GameProcess;
 
 // One run of the built game in its own data folder; output files go to `dir`.
 class Session {
 public:
     Outcome Run(const Lines& arguments) {
-        std::string command = Quote(GB_GEARBRAWL_BIN);
-        for (auto& argument : arguments) command += " " + Quote(argument);
-        command += " --data-dir " + Quote((dir / "data").string());
-        command += " >" + Quote((dir / "output.txt").string()) + " 2>&1 </dev/null";
-        const int status = std::system(command.c_str());
-        Outcome outcome;
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.output = ReadFile(dir / "output.txt");
-        return outcome;
+        return GameProcess::Run(GB_GEARBRAWL_BIN, arguments, dir / "data", dir / "output.txt");
     }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
-    nlohmann::json State() const { return nlohmann::json::parse(ReadFile(dir / "state.json")); }
+    nlohmann::json State() const { return nlohmann::json::parse(GameProcess::ReadFile(dir / "state.json")); }
     Lines ActiveModulesLines() const {
         Lines found;
-        for (auto& line : ReadLines(dir / "log.txt"))
+        for (auto& line : GameProcess::ReadLines(dir / "log.txt"))
             if (line.find("Active modules ordered by priority") != std::string::npos) found.push_back(line);
         return found;
     }
@@ -87,7 +55,7 @@ TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     EXPECT_EQ(state["gameStarted"], true);
     EXPECT_EQ(session.ActiveModulesLines(),
               Lines{"I <color=green>Active modules ordered by priority: " + kAllModules + "</color>"});
-    for (auto& line : ReadLines(session.dir / "log.txt")) EXPECT_FALSE(line.starts_with("E ")) << line;
+    for (auto& line : GameProcess::ReadLines(session.dir / "log.txt")) EXPECT_FALSE(line.starts_with("E ")) << line;
 }
 
 struct TargetCase {

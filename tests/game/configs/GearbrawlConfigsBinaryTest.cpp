@@ -1,50 +1,30 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
 namespace gb::configs::test {
 namespace {
 
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // One headless run of the built game with its own data folder, its state dump and its raw log.
 struct GameRun {
     explicit GameRun(const std::vector<std::string>& extra) {
-        std::string command = Quote(GB_GEARBRAWL_BIN) + " --headless --frames 120";
-        command += " --data-dir " + Quote((dir / "data").string());
-        command += " --dump-state " + Quote((dir / "state.json").string());
-        command += " --log-file " + Quote((dir / "log.txt").string());
-        for (const auto& argument : extra) command += " " + Quote(argument);
-        command += " >" + Quote((dir / "output.txt").string()) + " 2>&1 </dev/null";
-        const int status = std::system(command.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        output = ReadFile(dir / "output.txt");
+        std::vector<std::string> arguments{"--headless", "--frames", "120", "--dump-state", (dir / "state.json").string(),
+                                           "--log-file", (dir / "log.txt").string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        auto outcome = gb::test::GameProcess::Run(GB_GEARBRAWL_BIN, arguments, dir / "data", dir / "output.txt");
+        exitCode = outcome.exitCode;
+        output = outcome.output;
     }
-    nlohmann::json State() const { return nlohmann::json::parse(ReadFile(dir / "state.json")); }
+    nlohmann::json State() const { return nlohmann::json::parse(gb::test::GameProcess::ReadFile(dir / "state.json")); }
     std::vector<std::string> ErrorLines() const {
-        std::ifstream in(dir / "log.txt");
         std::vector<std::string> errors;
-        for (std::string line; std::getline(in, line);)
+        for (auto& line : gb::test::GameProcess::ReadLines(dir / "log.txt"))
             if (line.rfind("E ", 0) == 0) errors.push_back(line);
         return errors;
     }
