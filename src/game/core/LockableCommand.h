@@ -18,7 +18,8 @@ public:
     // Releases the run; an early or second call is harmless.
     void Unlock() { release_.TrySetResult(); }
     void Cancel() { isCanceled_ = true; }
-    // Unlock for callbacks that may outlive this command (a routine that finishes later).
+    // Unlock for callbacks that may outlive this command (a routine that finishes later). A run
+    // whose container is torn down lets go of its command, so such callbacks must not hold `this`.
     std::function<void()> Unlocker() {
         return [release = release_]() mutable { release.TrySetResult(); };
     }

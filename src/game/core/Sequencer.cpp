@@ -26,22 +26,23 @@ Task<void> Sequencer::RunAll(std::shared_ptr<Sequencer> self) {
         // Torn down while a command was working: nothing may be created from that container any more.
         if (self->alive_ && !*self->alive_) co_return;
         const CommandType& type = commands[static_cast<std::size_t>(self->currentCommandIndex_)];
-        std::shared_ptr<ICommand> command;
         std::exception_ptr error;
         try {
             // A fresh copy: every command may take each of the signal's values once.
             engine::di::Args args = self->parameters_;
-            command = type.create(self->container_, args);
-            co_await command->Run();
+            self->current_ = type.create(self->container_, args);
+            co_await self->current_->Run();
         } catch (...) {
             error = std::current_exception();
         }
+        std::shared_ptr<ICommand> command = std::move(self->current_);
         if (error) {
             Log::Error(Format("Error occurred while processing command for signal: {0}. See next log for more details",
                               self->signalName_));
             Log::Exception(error);
             std::rethrow_exception(error);
         }
+        if (!command) co_return;  // abandoned while its command was still running
         if (command->IsCanceled()) {
             std::string skipped;
             for (std::size_t i = static_cast<std::size_t>(self->currentCommandIndex_) + 1; i < commands.size(); ++i)

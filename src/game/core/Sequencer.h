@@ -23,6 +23,9 @@ public:
     // the run (faulted when a command failed).
     engine::async::Task<void> Execute();
     int currentCommandIndex() const { return currentCommandIndex_; }
+    // Lets go of the command the run waits for. A run whose command nobody else can finish
+    // any more (its container is gone) is then freed instead of waiting forever.
+    void Abandon() { current_.reset(); }
 
 private:
     static engine::async::Task<void> RunAll(std::shared_ptr<Sequencer> self);
@@ -32,6 +35,7 @@ private:
     std::string signalName_;
     engine::di::Args parameters_;
     std::shared_ptr<const bool> alive_;
+    std::shared_ptr<ICommand> current_;
     int currentCommandIndex_ = 0;
 };
 

@@ -29,6 +29,9 @@ private:
     engine::di::SignalBus::SubscriptionId subscription_ = 0;
     // Shared with the subscription and every run; false once this wrapper is disposed or destroyed.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The runs that may still be waiting for a command.
+    std::vector<std::weak_ptr<class Sequencer>> runs_;
+    void AbandonRuns();
 };
 
 }  // namespace gb::core

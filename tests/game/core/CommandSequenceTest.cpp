@@ -143,6 +143,15 @@ class UnlockedTwiceLater : public NotedLockable {
         provider_->StartRoutine(CallAfter(3, Unlocker(), 2));
     }
 };
+// Waits for an unlock that never comes, and tells when it is gone.
+class LocksForever : public NotedLockable {
+public:
+    ~LocksForever() override { ++destroyed; }
+    static inline int destroyed = 0;
+
+private:
+    void Execute() override { Lock(); }
+};
 class NeverLocks : public NotedLockable {
     void Execute() override {}
 };
@@ -443,6 +452,20 @@ TEST_P(ContainerTearDownTest, TearDownUnsubscribesAndStopsTheRunsInProgress) {
     // The waiting run must not create C from a torn-down container.
     EXPECT_EQ(journal->Take(), (Lines{"A created@5", "A runs@5"}));
     EXPECT_EQ(Errors(), Lines{});
+}
+
+TEST_P(ContainerTearDownTest, ARunWaitingForAnUnlockThatCannotComeIsFreed) {
+    BindList<Go, A, LocksForever, C>();
+    container->Start();
+    LocksForever::destroyed = 0;
+    bus->Fire(Go{});
+    host.Step(2);
+    ASSERT_EQ(LocksForever::destroyed, 0) << "the run still waits";
+
+    GetParam().tearDown(container);
+    EXPECT_EQ(LocksForever::destroyed, 1) << "the waiting command and its run went with the container";
+    host.Step(2);
+    EXPECT_EQ(journal->Take(), (Lines{"A created@5", "A runs@5", "LocksForever created@5"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(TearDowns, ContainerTearDownTest,
