@@ -143,46 +143,46 @@ void Log::RemoveSink(int id) {
 std::size_t Log::Count(LogLevel level) { return State().counts[static_cast<std::size_t>(level)].load(); }
 
 LogCapture::LogCapture() {
-    sinkId_ = Log::AddSink([this](const LogLine& line) {
-        std::lock_guard lock(mutex_);
-        lines_.push_back(line);
+    sinkId_ = Log::AddSink([state = state_](const LogLine& line) {
+        std::lock_guard lock(state->mutex);
+        state->lines.push_back(line);
     });
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
 
 std::vector<LogLine> LogCapture::Lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
+    std::lock_guard lock(state_->mutex);
+    return state_->lines;
 }
 
 std::vector<std::string> LogCapture::Texts(LogLevel level) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(state_->mutex);
     std::vector<std::string> out;
-    for (auto& l : lines_)
+    for (auto& l : state_->lines)
         if (l.level == level) out.push_back(l.text);
     return out;
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(lines_.begin(), lines_.end(), [&](auto& l) { return l.text == text; });
+    std::lock_guard lock(state_->mutex);
+    return std::any_of(state_->lines.begin(), state_->lines.end(), [&](auto& l) { return l.text == text; });
 }
 
 bool LogCapture::ContainsPart(std::string_view fragment) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(lines_.begin(), lines_.end(),
+    std::lock_guard lock(state_->mutex);
+    return std::any_of(state_->lines.begin(), state_->lines.end(),
                        [&](auto& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {
-    std::lock_guard lock(mutex_);
-    return std::count_if(lines_.begin(), lines_.end(), [&](auto& l) { return l.level == level; });
+    std::lock_guard lock(state_->mutex);
+    return std::count_if(state_->lines.begin(), state_->lines.end(), [&](auto& l) { return l.level == level; });
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(mutex_);
-    lines_.clear();
+    std::lock_guard lock(state_->mutex);
+    state_->lines.clear();
 }
 
 }  // namespace gb::engine::core

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -73,8 +74,13 @@ public:
     void Clear();
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<LogLine> lines_;
+    // Shared with the sink: a line another thread delivers while the capture goes away
+    // still lands in live memory.
+    struct Lines_ {
+        std::mutex mutex;
+        std::vector<LogLine> lines;
+    };
+    std::shared_ptr<Lines_> state_ = std::make_shared<Lines_>();
     int sinkId_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/core/Preferences.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -49,24 +51,25 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     return it == values_.end() ? fallback : it->second;
 }
 
+namespace {
+// The whole text must be the number: "12abc" or "2.5" as an integer is not one.
+template <class N>
+N ParseWhole(const std::string& text, N fallback) {
+    N value{};
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? value : fallback;
+}
+}  // namespace
+
 std::int32_t Preferences::GetInt(const std::string& key, std::int32_t fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    try {
-        return std::stoi(it->second);
-    } catch (const std::exception&) {
-        return fallback;
-    }
+    return it == values_.end() ? fallback : ParseWhole(it->second, fallback);
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    try {
-        return std::stof(it->second);
-    } catch (const std::exception&) {
-        return fallback;
-    }
+    return it == values_.end() ? fallback : ParseWhole(it->second, fallback);
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -85,4 +87,24 @@ TEST_F(LogTest, CountsGrowPerLevel) {
 }
 
 }  // namespace
+}  // namespace gb::engine::core
+
+namespace gb::engine::core {
+
+// A capture may go away while another thread is still logging (a worker finishing late).
+TEST(LogCaptureThreadTest, ACaptureCanEndWhileAnotherThreadLogs) {
+    Log::SetConsoleEnabled(false);
+    std::atomic<bool> stop{false};
+    std::thread worker([&] {
+        while (!stop) Log::Info("from a worker");
+    });
+    for (int i = 0; i < 200; ++i) {
+        LogCapture capture;
+        Log::Info("from the main thread");
+        EXPECT_TRUE(capture.Contains("from the main thread"));
+    }
+    stop = true;
+    worker.join();
+}
+
 }  // namespace gb::engine::core

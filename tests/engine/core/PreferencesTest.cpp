@@ -86,6 +86,18 @@ TEST_F(PreferencesTest, NumbersWrittenByHandAreReadAsTheirText) {
     EXPECT_EQ(prefs.GetInt("name", -1), -1);
 }
 
+TEST_F(PreferencesTest, OnlyWholeNumbersAreNumbers) {
+    Put(R"({"partial": "12abc", "fraction": "2.5", "spaced": " 7", "big": "99999999999", "exponent": "1e3"})");
+    Preferences prefs(file);
+    prefs.Load();
+    for (const char* key : {"partial", "fraction", "spaced", "big"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(prefs.GetInt(key, -1), -1);
+    }
+    EXPECT_EQ(prefs.GetFloat("partial", -1.f), -1.f);
+    EXPECT_EQ(prefs.GetFloat("exponent"), 1000.f);
+}
+
 TEST_F(PreferencesTest, UnreadableFileStartsEmptyWithAWarning) {
     const char* cases[] = {"{not json", "", "[1, 2]", "5", "\"text\""};
     for (const char* content : cases) {
