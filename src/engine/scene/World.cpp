@@ -23,7 +23,7 @@ World::~World() {
     routines_.clear();
     while (!scenes_.empty()) UnloadScene(*scenes_.back());
     UnloadScene(*persistent_);
-    destroyQueue_.clear();
+    FlushDestroyed();
     g_current = previous_;
 }
 
@@ -67,6 +67,11 @@ void World::FlushDestroyed() {
                 DestroyImmediate(*c);
         }
     }
+    // Freed between stages only: destructors may destroy further objects, which land here again.
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+    }
 }
 
 void World::DestroyImmediate(Component& component) {
@@ -75,6 +80,7 @@ void World::DestroyImmediate(Component& component) {
     DestroyComponentNow(component);
     auto& list = component.gameObject().components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }), list.end());
+    graveyard_.push_back(std::move(keep));
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -94,6 +100,8 @@ void World::DestroyImmediate(GameObject& object) {
     std::vector<std::shared_ptr<GameObject>> released;
     DestroyTree(object, released);
     object.transform().SetParent(nullptr, false);  // destroyed: leaves the parent, never becomes a root
+    graveyard_.insert(graveyard_.end(), std::make_move_iterator(released.begin()), std::make_move_iterator(released.end()));
+    graveyard_.push_back(std::move(keep));
 }
 
 void World::DestroyTree(GameObject& object, std::vector<std::shared_ptr<GameObject>>& released) {
@@ -250,6 +258,7 @@ void World::Unregister(Behaviour& b) {
         if (b.slots_[k] < 0) continue;
         lists_[k][static_cast<std::size_t>(b.slots_[k])] = nullptr;
         b.slots_[k] = -1;
+        ++holes_[k];
     }
 }
 
@@ -263,6 +272,7 @@ void World::Compact(Hook kind) {
         ++out;
     }
     list.resize(out);
+    holes_[kind] = 0;
 }
 
 void World::RunStarts() {
@@ -283,22 +293,19 @@ void World::RunStarts() {
 void World::Dispatch(Hook kind, void (Behaviour::*method)()) {
     auto& list = lists_[kind];
     const std::size_t count = list.size();
-    bool holes = false;
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (!b) {
-            holes = true;
-            continue;
-        }
-        if (!b->started_) continue;
-        auto keep = b->shared_from_this();  // a hook may destroy its own object at once
+        // A hook that destroys its own object at once is safe: destroyed objects are freed
+        // only between stages.
+        if (!b || !b->started_) continue;
         try {
             (b->*method)();
         } catch (const std::exception& e) {
             core::Log::Exception(e);
         }
     }
-    if (holes || std::find(list.begin(), list.end(), nullptr) != list.end()) Compact(kind);
+    // Behaviours unregistered before or during the pass left holes; close them now.
+    if (holes_[kind] > 0) Compact(kind);
 }
 
 void World::RunFixedUpdate() {

@@ -129,8 +129,10 @@ private:
     std::deque<PendingOperation> operations_;
 
     std::vector<Behaviour*> lists_[kHookKinds];
+    int holes_[kHookKinds] = {0, 0, 0};  // unregistered slots waiting for Compact
     std::vector<std::weak_ptr<Object>> pendingStart_;
     std::vector<std::shared_ptr<Object>> destroyQueue_;
+    std::vector<std::shared_ptr<Object>> graveyard_;  // destroyed, freed at the next flush
     std::vector<RoutineEntry> routines_;
     std::vector<void*> executing_;  // routines currently on the stack, innermost last
     std::uint64_t nextRoutineId_ = 1;
