@@ -85,6 +85,7 @@ void Engine::Frame() {
     clock_.BeginFrame();
     world_->ProcessSceneOperations();
     pointer_.Deliver();
+    keyboard_.Deliver();
     RunStage(FrameStage::Input);
     world_->FlushDestroyed();
 

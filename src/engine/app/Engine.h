@@ -12,6 +12,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/World.h"
 
@@ -42,6 +43,7 @@ public:
     async::TimerQueue& timers() { return timers_; }
     Platform& platform() { return *platform_; }
     input::Pointer& pointer() { return pointer_; }
+    input::Keyboard& keyboard() { return keyboard_; }
 
     void AddStageHook(FrameStage stage, std::function<void()> hook);
 
@@ -83,6 +85,7 @@ private:
     core::Preferences preferences_;
     async::TimerQueue timers_;
     input::Pointer pointer_;
+    input::Keyboard keyboard_;
     std::unique_ptr<Platform> platform_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::unique_ptr<scene::World> world_;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/app/Engine.h"
+#include "engine/app/SdlKeyboardInput.h"
 #include "engine/core/Log.h"
 
 namespace gb::engine::app {
@@ -157,6 +158,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+    if (auto keyEvent = SdlKeyboardInput::Translate(event, gui); keyEvent && engine_)
+        engine_->keyboard().Queue(*keyEvent);
     // Fingers are counted even over the panel, so three of them can always close it.
     auto pointerEvent = pointer_.Translate(event);
     if (!pointerEvent) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/ForEachOfSnapshot.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -153,33 +154,43 @@ void Container::Start() {
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i].provider->nonLazy) Get(bindings_[i], nullptr);
     for (IInitializable* init : OwnOf<IInitializable>()) init->Initialize();
-    tickables_ = OwnOf<ITickable>();
+    // Objects that joined while the services were made keep their places after the bound ones.
+    auto bound = OwnOf<ITickable>();
+    tickables_.insert(tickables_.begin(), bound.begin(), bound.end());
     lateTickables_ = OwnOf<ILateTickable>();
+}
+
+void Container::AddTickable(ITickable& tickable) {
+    if (!disposed_) tickables_.push_back(&tickable);
+}
+
+void Container::RemoveTickable(ITickable& tickable) {
+    std::erase(tickables_, &tickable);
 }
 
 void Container::Tick() {
     // A tick may dispose this very container: a snapshot, checked before each call.
-    auto tickables = tickables_;
-    for (ITickable* t : tickables) {
+    core::ForEachOfSnapshot<32>(tickables_, [this](ITickable* t) {
         if (disposed_) return;
+        // One that left during this tick may be gone already.
+        if (std::find(tickables_.begin(), tickables_.end(), t) == tickables_.end()) return;
         try {
             t->Tick();
         } catch (const std::exception& e) {
             core::Log::Exception(e);
         }
-    }
+    });
 }
 
 void Container::LateTick() {
-    auto lateTickables = lateTickables_;
-    for (ILateTickable* t : lateTickables) {
+    core::ForEachOfSnapshot<32>(lateTickables_, [this](ILateTickable* t) {
         if (disposed_) return;
         try {
             t->LateTick();
         } catch (const std::exception& e) {
             core::Log::Exception(e);
         }
-    }
+    });
 }
 
 void Container::Dispose() {
@@ -214,11 +225,10 @@ void Container::Dispose() {
 namespace {
 // A tick may dispose another container (a scene unloading), so each is checked first.
 void ForEachStarted(void (Container::*call)()) {
-    auto snapshot = Started();
-    for (Container* c : snapshot) {
+    core::ForEachOfSnapshot<32>(Started(), [call](Container* c) {
         auto& now = Started();
         if (std::find(now.begin(), now.end(), c) != now.end()) (c->*call)();
-    }
+    });
 }
 }  // namespace
 

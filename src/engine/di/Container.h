@@ -116,6 +116,10 @@ public:
     // Creates the non-lazy bindings, then initializes, in binding order.
     void Start();
     void Tick();
+    // Ticks an object that has no ITickable binding (a transient service joining when it is
+    // made) after the bound ones, until it leaves; it must leave before it is destroyed.
+    void AddTickable(ITickable& tickable);
+    void RemoveTickable(ITickable& tickable);
     void LateTick();
     // Disposes (binding order), then releases what it created, newest first. Idempotent.
     void Dispose();

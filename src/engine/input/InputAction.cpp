@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ForEachOfSnapshot.h"
+
 namespace gb::engine::input {
 
 void InputAction::Disable() {
@@ -34,9 +36,10 @@ void InputAction::Cancel() { Raise(false); }
 
 void InputAction::Raise(bool performed) {
     if (!enabled_) return;
-    auto subscriptions = subscriptions_;  // handlers may subscribe or unsubscribe
-    for (auto& s : subscriptions)
+    // A snapshot: handlers may subscribe or unsubscribe.
+    core::ForEachOfSnapshot<8>(subscriptions_, [&](const Subscription& s) {
         if (s.performed == performed) s.handler(*this);
+    });
 }
 
 }  // namespace gb::engine::input

@@ -27,7 +27,7 @@ bool InputActionMap::enabled() const {
 }
 
 InputActionAsset::InputActionAsset(const InputActionAssetData& data, Pointer& pointer, const core::Clock& clock)
-    : data_(data), pointer_(pointer), clock_(clock) {
+    : data_(data), pointer_(pointer), pointerLifetime_(pointer.lifetime()), clock_(clock) {
     for (const auto& mapData : data_.maps) {
         auto map = std::make_unique<InputActionMap>(mapData.name);
         for (const auto& actionData : mapData.actions) map->actions().push_back(std::make_unique<InputAction>(actionData));
@@ -42,7 +42,9 @@ InputActionAsset::InputActionAsset(const InputActionAssetData& data, Pointer& po
     listener_ = pointer_.AddListener([this](const PointerEvent& e) { OnPointer(e); });
 }
 
-InputActionAsset::~InputActionAsset() { pointer_.RemoveListener(listener_); }
+InputActionAsset::~InputActionAsset() {
+    if (!pointerLifetime_.expired()) pointer_.RemoveListener(listener_);
+}
 
 InputActionMap* InputActionAsset::FindMap(const std::string& name) {
     for (auto& m : maps_)

@@ -49,6 +49,7 @@ private:
 
     InputActionAssetData data_;
     Pointer& pointer_;
+    std::weak_ptr<const void> pointerLifetime_;
     const core::Clock& clock_;
     int listener_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;

@@ -2,20 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/ForEachOfSnapshot.h"
+
 namespace gb::engine::input {
 
 void Pointer::Deliver() {
-    auto events = std::move(queued_);
+    // Both lists keep their storage from frame to frame; events queued while these are
+    // delivered wait for the next frame.
+    delivering_.swap(queued_);
     queued_.clear();
-    for (const auto& event : events) {
+    pressedThisFrame_ = false;
+    for (const auto& event : delivering_) {
         position_ = event.position;
         fingers_ = event.fingers;
-        if (event.type == PointerEvent::Type::Down) down_ = true;
+        if (event.type == PointerEvent::Type::Down) down_ = pressedThisFrame_ = true;
         if (event.type == PointerEvent::Type::Up) down_ = false;
-        // A copy: a listener may add or remove listeners.
-        auto listeners = listeners_;
-        for (auto& [id, listener] : listeners) listener(event);
+        // A snapshot: a listener may add or remove listeners.
+        core::ForEachOfSnapshot<8>(listeners_, [&event](const auto& entry) { entry.second(event); });
     }
+    delivering_.clear();
 }
 
 int Pointer::AddListener(Listener listener) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 namespace gb::engine::input {
@@ -27,18 +28,26 @@ public:
 
     int AddListener(Listener listener);
     void RemoveListener(int id);
+    // Expires with the pointer: a listener kept by a service that may outlive the engine checks
+    // it before removing itself.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     bool isDown() const { return down_; }
+    // Went down during the last delivery, even if it has come up again since.
+    bool wasPressedThisFrame() const { return pressedThisFrame_; }
     glm::vec2 position() const { return position_; }
     int fingers() const { return fingers_; }
 
 private:
     std::vector<PointerEvent> queued_;
+    std::vector<PointerEvent> delivering_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
     bool down_ = false;
+    bool pressedThisFrame_ = false;
     glm::vec2 position_{0};
     int fingers_ = 0;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace gb::engine::input

@@ -1,10 +1,10 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ForEachOfSnapshot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -158,8 +158,8 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::FinishIfDone() {
     if (!playing_ || emitting_ || !particles_.empty()) return;
     playing_ = false;
-    auto listeners = stoppedListeners_;
-    for (auto& [id, listener] : listeners) listener();
+    // A snapshot: listeners may add or remove listeners.
+    core::ForEachOfSnapshot<4>(stoppedListeners_, [](const auto& entry) { entry.second(); });
     if (IsDestroyed()) return;
     if (stopAction == ParticleStopAction::Disable) gameObject().SetActive(false);
     if (stopAction == ParticleStopAction::Destroy) scene::World::Current().Destroy(gameObject());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ForEachOfSnapshot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -23,18 +24,17 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     World& world = World::Current();
-    // Copies: hooks may add or remove components and children while we walk.
-    auto components = components_;
-    for (auto& c : components) {
+    // Over snapshots: hooks may add or remove components and children while we walk.
+    core::ForEachOfSnapshot<16>(components_, [&](const std::shared_ptr<Component>& c) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || b->IsDestroyed() || activeInHierarchy_ != now) continue;
+        if (!b || b->IsDestroyed() || activeInHierarchy_ != now) return;
         if (now)
             world.Activate(*b);
         else
             world.Deactivate(*b);
-    }
-    auto children = transform_.children();
-    for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
+    });
+    core::ForEachOfSnapshot<16>(transform_.children(),
+                                [&](Transform* child) { child->gameObject().RefreshActive(activeInHierarchy_); });
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t hooks) {

@@ -36,6 +36,16 @@ UiPlacement ScreenPlacement() {
     return screen;
 }
 
+// `t` laid out in its parents, from `canvas` (one of them, or none: the screen) down;
+// recursive rather than gathering the chain, so that laying out every frame allocates nothing.
+UiPlacement PlacementBelow(const scene::Transform& t, const Canvas* canvas) {
+    if (canvas && &t.gameObject() == &canvas->gameObject())
+        return UiLayout::CanvasPlacement(*canvas, Canvas::ScreenSize());
+    const scene::Transform* parent = t.parent();
+    const UiPlacement above = parent ? PlacementBelow(*parent, canvas) : ScreenPlacement();
+    return UiLayout::ChildPlacement(above, t.gameObject().GetComponent<RectTransform>(), t);
+}
+
 void CollectChildren(scene::GameObject& object, const UiNode& parent, std::vector<UiNode>& out) {
     for (scene::Transform* childTransform : object.transform().children()) {
         scene::GameObject& child = childTransform->gameObject();
@@ -97,16 +107,7 @@ Canvas* UiLayout::RootCanvas(const scene::GameObject& object) {
 }
 
 UiPlacement UiLayout::Resolve(const scene::GameObject& object) {
-    Canvas* canvas = RootCanvas(object);
-    std::vector<const scene::Transform*> chain;
-    for (const scene::Transform* t = &object.transform(); t; t = t->parent()) {
-        if (canvas && &t->gameObject() == &canvas->gameObject()) break;
-        chain.push_back(t);
-    }
-    UiPlacement placement = canvas ? CanvasPlacement(*canvas, Canvas::ScreenSize()) : ScreenPlacement();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        placement = ChildPlacement(placement, (*it)->gameObject().GetComponent<RectTransform>(), **it);
-    return placement;
+    return PlacementBelow(object.transform(), RootCanvas(object));
 }
 
 UiLayout::GroupState UiLayout::Combine(const GroupState& parent, const CanvasGroup& group) {
