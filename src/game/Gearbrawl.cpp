@@ -5,9 +5,19 @@
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/di/InstallerRegistry.h"
 #include "engine/di/SceneContext.h"
+#include "engine/path/RegisterPathComponents.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/InterstitialConfig.h"
+#include "game/arena/InvertedMeshCollider.h"
+#include "game/arena/RegisterArenaComponents.h"
+#include "game/arena/RoundBounds.h"
+#include "game/attacks/RegisterAttackComponents.h"
+#include "game/bots/RegisterBotComponents.h"
+#include "game/cars/RegisterCarComponents.h"
+#include "game/carstates/RegisterCarStateComponents.h"
+#include "game/combat/RegisterCombatComponents.h"
 #include "game/configs/ConfigFillReport.h"
 #include "game/configs/ConfigsModuleInstaller.h"
 #include "game/configs/ConfigurableRegistry.h"
@@ -19,21 +29,32 @@
 #include "game/core/CoroutineProvider.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/NextFrameHelper.h"
+#include "game/damagers/RegisterDamagerComponents.h"
 #include "game/debug/DebugPanelInstaller.h"
 #include "game/flow/GameFlowInstaller.h"
 #include "game/flow/GameSceneChecker.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/flow/GearbrawlInstaller.h"
 #include "game/flow/InitialSplash.h"
+#include "game/flow/LevelBasedInstaller.h"
 #include "game/flow/Scenes.h"
 #include "game/flow/SimpleSplash.h"
 #include "game/input/InputInstaller.h"
 #include "game/input/InputLogger.h"
+#include "game/input/JoystickView.h"
+#include "game/levels/LastAttemptSave.h"
+#include "game/levels/IAttemptProvider.h"
+#include "game/levels/ILevelProvider.h"
+#include "game/levels/ILevelStateProvider.h"
 #include "game/levels/LevelBasedConfigs.h"
+#include "game/levels/LevelSave.h"
 #include "game/levels/LevelsSettingsConfig.h"
+#include "game/levels/UserSave.h"
+#include "game/movement/RegisterMovementComponents.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SavesInstaller.h"
+#include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/tools/RegisterToolsComponents.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/ui/UiBuilder.h"
@@ -41,6 +62,7 @@
 #include "game/wallet/Wallet.h"
 #include "game/wallet/WalletConfig.h"
 #include "game/wallet/WalletInstaller.h"
+#include "game/weapons/RegisterWeaponComponents.h"
 
 namespace gb {
 using engine::scene::ComponentRegistry;
@@ -58,6 +80,7 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<ui::UiInstaller>();
     modules.Register<wallet::WalletInstaller>();
     modules.Register<input::InputInstaller>();
+    modules.Register<flow::LevelBasedInstaller>();
     modules.Register<flow::GearbrawlInstaller>();
 }
 
@@ -68,10 +91,25 @@ void RegisterComponents() {
     ComponentRegistry::Register<flow::SimpleSplash>();
     ComponentRegistry::Register<flow::GameSceneChecker>();
     ComponentRegistry::Register<input::InputLogger>();
+    ComponentRegistry::Register<input::JoystickView>();
     tools::RegisterToolsComponents();
     ui::RegisterUiComponents();
+    combat::RegisterCombatComponents();
+    attacks::RegisterAttackComponents();
+    damagers::RegisterDamagerComponents();
+    statemachine::RegisterStateMachineComponents();
+    arena::RegisterArenaComponents();
+    ComponentRegistry::Register<arena::RoundBounds>();
+    ComponentRegistry::Register<arena::InvertedMeshCollider>();
+    movement::RegisterMovementComponents();
+    bots::RegisterBotComponents();
+    cars::RegisterCarComponents();
+    weapons::RegisterWeaponComponents();
+    carstates::RegisterCarStateComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
+    engine::physics::RegisterPhysicsComponents();
+    engine::path::RegisterPathComponents();
 }
 
 // The settings objects the configuration module fills at start-up, in filling order.
@@ -85,7 +123,12 @@ void RegisterConfigurables(configs::ConfigurableRegistry& configurables) {
 }
 
 // The blocks of the save document, in the order their owners' modules install.
-void RegisterSaveBlocks() { saves::SaveComponentTypes::Register<wallet::WalletSave>(); }
+void RegisterSaveBlocks() {
+    saves::SaveComponentTypes::Register<wallet::WalletSave>();
+    saves::SaveComponentTypes::Register<levels::LevelSave>();
+    saves::SaveComponentTypes::Register<levels::LastAttemptSave>();
+    saves::SaveComponentTypes::Register<levels::UserSave>();
+}
 
 void AddStateKeys() {
     engine::app::StateDump::AddContributor([](nlohmann::json& state) {
@@ -119,6 +162,32 @@ void AddStateKeys() {
         if (auto* builder = app ? app->TryResolve<ui::UiBuilder>() : nullptr)
             for (auto& window : builder->CurrentWindows()) windows.push_back(TypeNameOf(typeid(*window)));
         state["windows"] = windows;
+    });
+    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
+        auto* app = engine::di::SceneContext::RootContainer();
+        auto* progress = app ? app->TryResolve<levels::ILevelProvider>() : nullptr;
+        auto* tracker = app ? app->TryResolve<levels::ILevelStateProvider>() : nullptr;
+        nlohmann::json level = nullptr;
+        if (progress && tracker && progress->CurrentLevelNumber() > 0) {
+            level = {{"number", progress->CurrentLevelNumber()},
+                     {"state", EnumToString(tracker->CurrentState())},
+                     {"id", nullptr},
+                     {"area", nullptr},
+                     {"tutorial", nullptr}};
+            // A saved level the configuration no longer builds has a number but no level.
+            try {
+                const levels::Level& current = progress->CurrentLevel();
+                level["id"] = current.Config.LevelId;
+                level["area"] = current.Config.AreaId;
+                level["tutorial"] = current.Config.IsTutorial;
+            } catch (const std::exception&) {
+            }
+        }
+        state["level"] = level;
+        auto* attempts = app ? app->TryResolve<levels::IAttemptProvider>() : nullptr;
+        state["attempts"] = attempts ? nlohmann::json{{"current", attempts->CurrentAttempt()},
+                                                      {"overall", attempts->OverallStartedLevels()}}
+                                     : nlohmann::json(nullptr);
     });
 }
 

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Resources.h"
+#include "game/saves/SaveDocument.h"
+#include "game/saves/SaveEncryptionSettings.h"
+#include "game/saves/SavePacker.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -39,7 +43,7 @@ public:
 // platforms; the debug-only and mobile-only ones make the build-target rows differ.
 const std::string kAllModules =
     "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, Corvane.Wallet, "
-    "Kestrow.Input, Game.Gearbrawl";
+    "Kestrow.Input, Game.LevelBased, Game.Gearbrawl";
 
 TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     Session session;
@@ -56,6 +60,69 @@ TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     EXPECT_EQ(session.ActiveModulesLines(),
               Lines{"I <color=green>Active modules ordered by priority: " + kAllModules + "</color>"});
     for (auto& line : GameProcess::ReadLines(session.dir / "log.txt")) EXPECT_FALSE(line.starts_with("E ")) << line;
+}
+
+// Reads the blocks of the session's encrypted save file.
+saves::SaveDocument ReadSave(const Session& session) {
+    engine::scene::Resources::SetRoot(GB_ASSETS_DIR);
+    const auto settings =
+        engine::scene::Resources::Load<saves::SaveEncryptionSettings>(saves::SaveEncryptionSettings::kSettingsPath);
+    const saves::SavePacker packer(*settings);
+    auto document = packer.Unpack(GameProcess::ReadFile(session.dir / "data" / "save.dat"));
+    if (!document) throw std::runtime_error("save.dat holds no save");
+    return *document;
+}
+
+TEST(GearbrawlBinaryTest, TwoLevelsWonFromHomeAreSavedAndRewarded) {
+    Session session;
+    Lines arguments{"--headless", "--frames", "900", "--dump-state", session.Path("state.json"),
+                    "--log-file", session.Path("log.txt")};
+    for (const char* step : {"Start level@1", "Level complete", "Next", "Start level", "Level complete", "Next"})
+        arguments.insert(arguments.end(), {"--debug-action", step});
+
+    const Outcome outcome = session.Run(arguments);
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json state = session.State();
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_EQ(state["level"]["number"], 3);
+    EXPECT_EQ(state["level"]["id"], "Meadow_1");
+    EXPECT_EQ(state["level"]["area"], "Area_Meadow");
+    EXPECT_EQ(state["level"]["state"], "Completed");
+    EXPECT_EQ(state["level"]["tutorial"], false);
+    EXPECT_EQ(state["attempts"], (nlohmann::json{{"current", 0}, {"overall", 2}}));
+    // The first tutorial level grants the Bat crystal; the second grants nothing.
+    EXPECT_EQ(state["wallet"]["Bat"], 1);
+
+    const saves::SaveDocument save = ReadSave(session);
+    ASSERT_NE(save.Find("LevelSave"), nullptr);
+    EXPECT_EQ((*save.Find("LevelSave"))["Level"], 3);
+    ASSERT_NE(save.Find("LastAttemptSave"), nullptr);
+    EXPECT_EQ((*save.Find("LastAttemptSave"))["OverallStartedLevels"], 2);
+
+    Lines loading;
+    for (auto& line : GameProcess::ReadLines(session.dir / "log.txt"))
+        if (line.find("Loading level") != std::string::npos) loading.push_back(line);
+    EXPECT_EQ(loading, (Lines{"I <color=green>Loading level 1 with id: Tutorial_1, area: Area_Meadow </color>",
+                              "I <color=green>Loading level 2 with id: Tutorial_2, area: Area_Meadow </color>"}));
+}
+
+TEST(GearbrawlBinaryTest, ProgressSurvivesARestart) {
+    Session session;
+    Lines first{"--headless", "--frames", "500", "--debug-action", "Start level@1", "--debug-action", "Level complete",
+                "--debug-action", "Next"};
+    ASSERT_EQ(session.Run(first).exitCode, 0);
+
+    const Outcome outcome =
+        session.Run({"--headless", "--frames", "60", "--dump-state", session.Path("state.json")});
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json state = session.State();
+    EXPECT_EQ(state["level"]["number"], 2);
+    EXPECT_EQ(state["level"]["id"], "Tutorial_2");
+    EXPECT_EQ(state["level"]["tutorial"], true);
+    EXPECT_EQ(state["attempts"]["overall"], 1);
+    EXPECT_EQ(state["wallet"]["Bat"], 1);
 }
 
 struct TargetCase {

@@ -12,7 +12,7 @@
 #include "game/core/ModuleRegistry.h"
 #include "game/core/StartModulesCommand.h"
 #include "game/debug/DebugPanelInstaller.h"
-#include "game/flow/GearbrawlInstaller.h"
+#include "game/crafting/RegisterCurrencies.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SaveWorker.h"
@@ -27,9 +27,9 @@
 
 namespace gb::test {
 
-// An application container with the real saves and wallet modules and the game module's
-// currencies, started the way the game starts its saves: read the stored save, run the module
-// initializers, apply the save, unblock saving. Runs in the current engine; the caller steps
+// An application container with the real saves and wallet modules and the game's currencies,
+// started the way the game starts its saves: read the stored save, run the module initializers,
+// apply the save, unblock saving. Runs in the current engine; the caller steps
 // frames. Declared after the engine it runs in, so it is disposed (and flushes its saves) first.
 class SavesApp {
 public:
@@ -47,7 +47,6 @@ public:
         registry_.Register<saves::SavesInstaller>();
         registry_.Register<wallet::WalletInstaller>();
         registry_.Register([this] { return std::make_unique<TestModule>(*this); });
-        registry_.Register<flow::GearbrawlInstaller>();
         container.Inject(appContext_);
         appContext_.InstallBindings();
     }
@@ -91,10 +90,23 @@ private:
         SavesApp* app_ = nullptr;
     };
 
+    // Registers the game's currencies at start-up, as the game module does.
+    class CurrenciesInitializer : public core::IModuleInitializer {
+    public:
+        void Inject(engine::di::Injector& in) override { in(moneyFactory_); }
+        void Prepare() override { crafting::RegisterCurrencies(*moneyFactory_); }
+
+    private:
+        wallet::MoneyFactory* moneyFactory_ = nullptr;
+    };
+
     class TestModule : public core::ModuleInstaller {
     public:
         explicit TestModule(SavesApp& app) : app_(app) {}
         std::string Name() const override { return "Test.SavesApp"; }
+        std::shared_ptr<core::IModuleInitializer> ModuleInitializer() override {
+            return std::make_shared<CurrenciesInitializer>();
+        }
         void InstallBindings() override {
             auto& c = container();
             c.Bind<SavesApp>().FromInstance(&app_);

@@ -1,13 +1,17 @@
 #include "game/debug/DebugPanel.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace gb::debug {
 
 DebugPanel::Page& DebugPanel::GetPage(const std::string& name) {
     auto it = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.name == name; });
     if (it != pages_.end()) return *it;
-    pages_.push_back(Page{name, {}, {}, {}});
+    Page page;
+    page.name = name;
+    pages_.push_back(std::move(page));
     return pages_.back();
 }
 
@@ -18,6 +22,22 @@ void DebugPanel::AddButton(const std::string& page, Button button) { GetPage(pag
 void DebugPanel::AddActionGroup(const std::string& page, ActionGroup group) {
     GetPage(page).groups.push_back(std::move(group));
 }
+
+void DebugPanel::AddNumberAction(const std::string& page, NumberAction action) {
+    GetPage(page).numberActions.push_back(std::move(action));
+}
+
+namespace {
+// The number of "NAME N" when `text` is `name`, a space and a whole number, nothing else.
+std::optional<int> NumberAfter(std::string_view text, std::string_view name) {
+    if (text.size() <= name.size() + 1 || !text.starts_with(name) || text[name.size()] != ' ') return std::nullopt;
+    std::string_view digits = text.substr(name.size() + 1);
+    int value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+}  // namespace
 
 bool DebugPanel::Invoke(std::string_view actionName) {
     for (auto& page : pages_) {
@@ -33,6 +53,12 @@ bool DebugPanel::Invoke(std::string_view actionName) {
                 return true;
             }
         }
+        for (auto& action : page.numberActions) {
+            auto number = NumberAfter(actionName, action.name);
+            if (!number) continue;
+            action.action(*number);
+            return true;
+        }
     }
     return false;
 }
@@ -43,6 +69,7 @@ std::vector<std::string> DebugPanel::ActionNames() const {
         for (auto& b : page.buttons) names.push_back(b.name);
         for (auto& g : page.groups)
             for (auto& a : g.actions) names.push_back(a.name);
+        for (auto& n : page.numberActions) names.push_back(n.name + " N");
     }
     return names;
 }

@@ -24,11 +24,18 @@ public:
         std::string name;
         std::vector<Button> actions;
     };
+    // An action taking a whole number, invoked by name as "NAME N" ("Choose level 12").
+    struct NumberAction {
+        std::string name;
+        std::function<void(int)> action;
+        int value = 1;  // what the panel's field shows
+    };
     struct Page {
         std::string name;
         std::vector<Toggle> toggles;
         std::vector<Button> buttons;
         std::vector<ActionGroup> groups;
+        std::vector<NumberAction> numberActions;
     };
 
     // The page with that name, made on first use; pages keep the order they were made in.
@@ -36,12 +43,13 @@ public:
     void AddToggle(const std::string& page, Toggle toggle);
     void AddButton(const std::string& page, Button button);
     void AddActionGroup(const std::string& page, ActionGroup group);
+    void AddNumberAction(const std::string& page, NumberAction action);
 
     const std::vector<Page>& pages() const { return pages_; }
-    // Runs the button or group action with that name (the first match, pages in order);
-    // false when there is none.
+    // Runs the button or group action with that name, or the number action named by all but a
+    // trailing whole number (the first match, pages in order); false when there is none.
     bool Invoke(std::string_view actionName);
-    // Every invocable action name, pages in order.
+    // Every invocable action name, pages in order; number actions as "NAME N".
     std::vector<std::string> ActionNames() const;
 
 private:

@@ -31,6 +31,7 @@ private:
 void DebugPanelInstaller::InstallBindings() {
     container().Bind<DebugPanel>().AsSingle();
     container().BindInterfacesAndSelfTo<DebugPanelView>().AsSingle();
+    container().BindInterfacesTo<DebugActionScript>().AsSingle();
 }
 
 std::shared_ptr<core::IModuleInitializer> DebugPanelInstaller::ModuleInitializer() {

@@ -75,7 +75,7 @@ void DebugPanelView::Build() {
 }
 
 void DebugPanelView::BuildPage(std::size_t index) {
-    const DebugPanel::Page& page = panel_->pages()[index];
+    DebugPanel::Page& page = panel_->GetPage(panel_->pages()[index].name);
     float width = ImGui::GetContentRegionAvail().x;
     int id = 0;
     for (const auto& toggle : page.toggles) {
@@ -104,6 +104,15 @@ void DebugPanelView::BuildPage(std::size_t index) {
                 ImGui::PopID();
             }
         }
+        ImGui::PopID();
+    }
+    for (auto& number : page.numberActions) {
+        ImGui::PushID(id++);
+        ImGui::SetNextItemWidth(width * 0.4f);
+        ImGui::InputInt("##value", &number.value);
+        ImGui::SameLine();
+        if (ImGui::Button(number.name.c_str(), {-1, 0}) && number.action)
+            chosen_.push_back([action = number.action, value = number.value] { action(value); });
         ImGui::PopID();
     }
 }

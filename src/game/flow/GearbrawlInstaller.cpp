@@ -1,44 +1,36 @@
 #include "game/flow/GearbrawlInstaller.h"
 
 #include "engine/di/Container.h"
-#include "game/crafting/Currencies.h"
+#include "engine/di/SignalBus.h"
+#include "game/arena/CreaturesToHoldInBounds.h"
+#include "game/arena/LevelCustomizationSettings.h"
+#include "game/arena/LevelViewProvider.h"
+#include "game/combat/CharacterManager.h"
+#include "game/combat/CharacterProvider.h"
+#include "game/combat/EntityProvider.h"
+#include "game/core/BindSignalCommandToBinder.h"
+#include "game/core/SignalWrapper.h"
+#include "game/crafting/RegisterCurrencies.h"
+#include "game/damagers/BindDamagerPools.h"
+#include "game/flow/GameObjectDiFactory.h"
+#include "game/flow/GameSceneLoaded.h"
+#include "game/flow/signals/SwitchingToHome.h"
+#include "game/levels/AttemptProvider.h"
+#include "game/levels/LevelWeaponProvider.h"
+#include "game/levels/UserDataProvider.h"
+#include "game/spawning/CharacterViewsProvider.h"
+#include "game/tools/PauseTracker.h"
 #include "game/wallet/MoneyFactory.h"
 
 namespace gb::flow {
 namespace {
 
-// Registers the 24 currencies of the game, in this order: the car currencies, then the crystals.
+// Registers the game's currencies before any save is applied.
 class GearbrawlInitializer : public core::IModuleInitializer {
 public:
     void Inject(engine::di::Injector& in) override { in(moneyFactory_); }
 
-    void Prepare() override {
-        using namespace crafting;
-        moneyFactory_->Register<CarSpider>();
-        moneyFactory_->Register<CarBat>();
-        moneyFactory_->Register<CarTurtle>();
-        moneyFactory_->Register<CarTiger>();
-        moneyFactory_->Register<CarRino>();
-        moneyFactory_->Register<CarMonkey>();
-        moneyFactory_->Register<CarAcne>();
-        moneyFactory_->Register<CarCockroach>();
-        moneyFactory_->Register<CarCowboy>();
-        moneyFactory_->Register<CarFrog>();
-        moneyFactory_->Register<CarPoppy>();
-        moneyFactory_->Register<CarSiren>();
-        moneyFactory_->Register<Bat>();
-        moneyFactory_->Register<Spider>();
-        moneyFactory_->Register<Turtle>();
-        moneyFactory_->Register<Tiger>();
-        moneyFactory_->Register<Rino>();
-        moneyFactory_->Register<Monkey>();
-        moneyFactory_->Register<Acne>();
-        moneyFactory_->Register<Cockroach>();
-        moneyFactory_->Register<Cowboy>();
-        moneyFactory_->Register<Frog>();
-        moneyFactory_->Register<Poppy>();
-        moneyFactory_->Register<Siren>();
-    }
+    void Prepare() override { crafting::RegisterCurrencies(*moneyFactory_); }
 
 private:
     wallet::MoneyFactory* moneyFactory_ = nullptr;
@@ -46,8 +38,36 @@ private:
 
 }  // namespace
 
-// The game's services join here as their subsystems land.
-void GearbrawlInstaller::InstallBindings() {}
+// The game's services, in the order the game relies on; services of subsystems still to come
+// join at the places marked.
+void GearbrawlInstaller::InstallBindings() {
+    auto& c = container();
+    // The game sounds join here.
+    c.Bind<tools::PauseTracker>().FromNewComponentOnNewGameObject().AsSingle();
+    c.Bind<arena::ILevelViewProvider>().To<arena::LevelViewProvider>().AsSingle();
+    c.BindInterfacesTo<levels::AttemptProvider>().AsSingle();
+    // The crafting signals are declared here.
+    // Fetching the new currencies joins the list before the wrapper.
+    core::BindSignalToCommand<GameSceneLoaded>(c).To<core::SignalWrapper<SwitchingToHome>>();
+    // The currency fetchers, the weapon crafter and crafted weapons, and the player weapon factory
+    // join here.
+    c.Bind<levels::ILevelWeaponProvider>().To<levels::LevelWeaponProvider>().AsSingle().NonLazy();
+    // The crystal providers, the crafting crystals settings and factory join here.
+    c.Bind<arena::LevelCustomizationSettings>().FromResourceSettings().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<combat::CharacterManager>().AsSingle();
+    c.Bind<arena::CreaturesToHoldInBounds>().AsSingle();
+    c.BindInterfacesAndSelfTo<combat::CharacterProvider>().AsSingle();
+    c.BindInterfacesAndSelfTo<levels::UserDataProvider>().AsSingle();
+    // The death checker, car placement, crafting statistics and the car and weapon settings join
+    // here.
+    c.BindInterfacesAndSelfTo<combat::EntityProvider>().AsSingle();
+    // The car damage views join here.
+    c.Bind<GameObjectDiFactory>().AsSingle();
+    // The weapon progress bar joins here.
+    c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
+    // The pool settings with their pools, filled when the container starts.
+    damagers::BindDamagerPools(c);
+}
 
 std::shared_ptr<core::IModuleInitializer> GearbrawlInstaller::ModuleInitializer() {
     return std::make_shared<GearbrawlInitializer>();

@@ -1,6 +1,7 @@
 #include "game/input/InputInstaller.h"
 
 #include "engine/di/Container.h"
+#include "game/input/HotKeyDebug.h"
 #include "game/input/InputProvider.h"
 #include "game/input/Joystick.h"
 
@@ -15,6 +16,7 @@ public:
 
 void InputInstaller::InstallBindings() {
     container().BindInterfacesTo<InputProvider>().AsSingle();
+    container().BindInterfacesTo<HotKeyDebug>().AsSingle();
     container().BindInterfacesAndSelfTo<Joystick>().AsSingle();
 }
 

@@ -3,7 +3,7 @@
 
 namespace gb::input {
 
-// The one-finger input: the input provider and the floating joystick.
+// The one-finger input: the input provider, the debug hot keys and the floating joystick.
 class InputInstaller : public core::ModuleInstaller {
 public:
     void InstallBindings() override;

@@ -2,9 +2,18 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/app/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gb::input {
+namespace {
+bool IsOverUi(glm::vec2 screen) {
+    auto* engine = engine::app::Engine::TryCurrent();
+    auto* ui = engine ? engine->FindService<engine::ui::UiSystem>() : nullptr;
+    return ui && ui->IsPointerOverUi(screen);
+}
+}  // namespace
 
 void Joystick::Inject(engine::di::Injector& in) { in(inputProvider_); }
 
@@ -37,6 +46,9 @@ glm::vec2 Joystick::Direction() const {
 float Joystick::Distance() const { return glm::length(Position - StartPosition); }
 
 void Joystick::OnDragStart(const DragInfo& drag) {
+    // A press on a button or a window is meant for the UI, not for steering. Asked here rather
+    // than from the UI's record of the press, which may not have heard of this press yet.
+    if (IsOverUi(drag.StartPosition)) return;
     isDragging = true;
     StartPosition = drag.StartPosition;
     Position = drag.StartPosition;
@@ -44,6 +56,7 @@ void Joystick::OnDragStart(const DragInfo& drag) {
 }
 
 void Joystick::ProcessDrag(const DragInfo& drag) {
+    if (!isDragging) return;  // a drag the joystick left alone, or one it was told to end
     glm::vec2 offset = drag.CurrentPosition - StartPosition;
     float length = glm::length(offset);
     if (length > Size) offset = length > 0 ? offset * (Size / length) : glm::vec2(0);
@@ -53,6 +66,7 @@ void Joystick::ProcessDrag(const DragInfo& drag) {
 }
 
 void Joystick::OnDragEnd(const DragInfo&) {
+    if (!isDragging) return;
     isDragging = false;
     onEnd_.Invoke();
 }

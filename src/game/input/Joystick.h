@@ -13,6 +13,7 @@ namespace gb::input {
 
 // A floating joystick on the drag: centred where the finger goes down, its knob
 // follows the finger up to `Size` away. After release it keeps its last direction.
+// A press that lands on the UI does not move it.
 class Joystick : public engine::di::IInitializable {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "game/levels/OrderedLevel.h"
 
 namespace gb::levels {
 
@@ -15,6 +18,13 @@ struct StraightLevelsOrder {
     std::int32_t RandomStartNumber = 1;
     std::vector<std::string> TutorialLevelsOrder;
     std::vector<std::string> MainLevelsOrder;
+    // Every number looked up in this run, so that a random pick stays the level's for the run.
+    // Neither configured nor saved.
+    std::unordered_map<std::int32_t, OrderedLevel> cache;
+
+    // Throws for a number below 1, and for an order the number cannot be played from (no main
+    // levels, a start number outside the main list): the order comes from configuration.
+    OrderedLevel GetLevelOrder(std::int32_t levelNumber);
 
     template <class V>
     static void Reflect(V& v) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace gb::tools {
 // A notification that any number of handlers subscribe to. Handlers run in
 // subscription order; a handler may subscribe or unsubscribe (itself or others)
 // while the event is being raised.
+//
+// Raising copies nothing, since it happens on every hit and whenever a pooled object goes
+// back: handlers unsubscribed during a raise are only emptied, and the list is compacted
+// once the outermost raise is over.
 template <class... Args>
 class Event {
 public:
@@ -19,31 +24,54 @@ public:
 
     Token Subscribe(Handler handler) {
         Token token = nextToken_++;
-        handlers_.emplace_back(token, std::move(handler));
+        handlers_.push_back({token, std::make_shared<Handler>(std::move(handler))});
         return token;
     }
 
     void Unsubscribe(Token token) {
-        std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
+        for (auto& entry : handlers_)
+            if (entry.token == token) entry.handler.reset();
+        Compact();
     }
 
     // Calls the handlers subscribed when the call began that are still subscribed.
     void Invoke(Args... args) const {
-        auto snapshot = handlers_;  // keeps every handler alive while it runs
-        for (const auto& [token, handler] : snapshot) {
-            if (IsSubscribed(token)) handler(args...);
+        ++raising_;
+        try {
+            // Handlers subscribed from now on are left for the next raise.
+            const std::size_t count = handlers_.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                // Held while it runs: it may unsubscribe itself.
+                std::shared_ptr<Handler> handler = handlers_[i].handler;
+                if (handler) (*handler)(args...);
+            }
+        } catch (...) {
+            --raising_;
+            Compact();
+            throw;
         }
+        --raising_;
+        Compact();
     }
 
-    std::size_t handlerCount() const { return handlers_.size(); }
+    std::size_t handlerCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(handlers_.begin(), handlers_.end(), [](const Entry& entry) { return entry.handler; }));
+    }
 
 private:
-    bool IsSubscribed(Token token) const {
-        return std::any_of(handlers_.begin(), handlers_.end(),
-                           [token](const auto& entry) { return entry.first == token; });
+    struct Entry {
+        Token token;
+        std::shared_ptr<Handler> handler;  // empty once unsubscribed during a raise
+    };
+
+    void Compact() const {
+        if (raising_ == 0) std::erase_if(handlers_, [](const Entry& entry) { return !entry.handler; });
     }
 
-    std::vector<std::pair<Token, Handler>> handlers_;
+    // Mutable: raising is const for those who raise, but ends by dropping emptied entries.
+    mutable std::vector<Entry> handlers_;
+    mutable int raising_ = 0;
     Token nextToken_ = 1;
 };
 

@@ -5,7 +5,9 @@
 #include "game/tools/DontDestroyOnLoadObject.h"
 #include "game/tools/PauseTracker.h"
 #include "game/tools/StartSceneLoader.h"
+#include "game/tools/TriggerSource.h"
 #include "game/tools/Bump.h"
+#include "game/tools/CollisionSource.h"
 #include "game/tools/EnableSwitcher.h"
 #include "game/tools/SlideOutRectangle.h"
 #include "game/tools/VersionIndicator.h"
@@ -24,6 +26,8 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<VersionIndicator>();
     ComponentRegistry::Register<WanderAround>();
     ComponentRegistry::Register<EnableSwitcher>();
+    ComponentRegistry::Register<TriggerSource>();
+    ComponentRegistry::Register<CollisionSource>();
 }
 
 }  // namespace gb::tools

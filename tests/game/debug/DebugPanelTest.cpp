@@ -22,6 +22,23 @@ TEST(DebugPanelTest, PagesKeepTheirOrderAndActionsAreFoundByName) {
     EXPECT_EQ(ran, (std::vector<std::string>{"2", "coins"}));
 }
 
+TEST(DebugPanelTest, NumberActionsTakeTheWholeNumberAfterTheirName) {
+    DebugPanel panel;
+    std::vector<int> chosen;
+    panel.AddNumberAction("Level", {"Choose level", [&](int n) { chosen.push_back(n); }});
+
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    for (const Case& c : {Case{"Choose level 12", true}, Case{"Choose level -3", true}, Case{"Choose level", false},
+                          Case{"Choose level ", false}, Case{"Choose level 1x", false}, Case{"Choose level 1 2", false},
+                          Case{"Choose levels 4", false}, Case{"Choose level 99999999999", false}})
+        EXPECT_EQ(panel.Invoke(c.name), c.found) << c.name;
+    EXPECT_EQ(chosen, (std::vector<int>{12, -3}));
+    EXPECT_EQ(panel.ActionNames(), (std::vector<std::string>{"Choose level N"}));
+}
+
 TEST(DebugPanelTest, TogglesReadAndWriteThroughTheirOwner) {
     DebugPanel panel;
     bool on = false;

@@ -53,7 +53,6 @@ TEST_F(InputFixture, MovingWithoutHoldingRaisesMovesAndNoDrag) {
 }
 
 TEST_F(InputFixture, ADragFollowsTheFingerFromItsStart) {
-    DragInfo* last = nullptr;
     std::optional<DragInfo> seen;
     provider->OnDrag().Subscribe([&](const DragInfo& d) { seen.emplace(d); });
     finger.Press({0, 0});
@@ -62,7 +61,6 @@ TEST_F(InputFixture, ADragFollowsTheFingerFromItsStart) {
     Frame();
     finger.MoveTo({60, 80});
     Frame();
-    (void)last;
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->StartPosition, glm::vec2(0, 0));
     EXPECT_EQ(seen->PreviousPosition, glm::vec2(30, 40));

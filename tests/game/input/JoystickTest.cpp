@@ -56,6 +56,10 @@ TEST_F(JoystickTest, AfterReleaseTheLastDirectionStaysUntilTheNextTouch) {
     Frame();
     EXPECT_TRUE(joystick->isDragging);
     EXPECT_EQ(joystick->Direction(), glm::vec2(0)) << "a new touch re-centres the joystick";
+    DragTo({306, 305});
+    EXPECT_EQ(joystick->Direction(), glm::vec2(0)) << "inside the dead zone";
+    DragTo({300, 340});
+    EXPECT_EQ(joystick->Direction(), glm::vec2(0, 1));
 }
 
 TEST_F(JoystickTest, StartAndEndAreAnnounced) {
@@ -71,19 +75,28 @@ TEST_F(JoystickTest, StartAndEndAreAnnounced) {
 }
 
 TEST_F(JoystickTest, DisablingMidDragEndsItAndStopsListening) {
-    int ends = 0;
+    int starts = 0, ends = 0;
+    joystick->OnStart().Subscribe([&] { ++starts; });
     joystick->OnEnd().Subscribe([&] { ++ends; });
     finger.Press({0, 0});
     Frame();
     joystick->Disable();
     EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(joystick->isDragging);
     DragTo({90, 0});
     EXPECT_EQ(joystick->Position, glm::vec2(0)) << "a disabled joystick does not follow the finger";
+
     joystick->Enable();
     joystick->Enable();  // a second enable does not double the handlers
+    DragTo({80, 0});
     finger.Release();
     Frame();
-    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(joystick->Position, glm::vec2(0)) << "nor does it pick up the drag it ended";
+    EXPECT_EQ(ends, 1) << "which does not end twice";
+    finger.Press({10, 10});
+    Frame();
+    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(joystick->isDragging);
 }
 
 TEST_F(InputFixture, WithoutAViewTheJoystickNeverPoints) {

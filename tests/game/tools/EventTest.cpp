@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,25 @@ TEST(EventTest, HandlersMayChangeTheSubscriptionsWhileRaised) {
     EXPECT_EQ(calls, std::vector<std::string>{"self"});
     event.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "added"}));
+}
+
+TEST(EventTest, AHandlerThatThrowsDuringANestedRaiseLeavesTheEventWhole) {
+    Event<int> event;
+    std::vector<int> calls;
+    Event<int>::Token thrower = 0;
+    event.Subscribe([&](int depth) {
+        calls.push_back(depth);
+        if (depth == 0) event.Invoke(1);
+    });
+    thrower = event.Subscribe([&](int depth) {
+        event.Unsubscribe(thrower);
+        if (depth == 1) throw std::runtime_error("handler failed");
+    });
+
+    EXPECT_THROW(event.Invoke(0), std::runtime_error);
+    EXPECT_EQ(event.handlerCount(), 1u) << "the thrower left while raised";
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
     std::vector<TransactionCompleted> transactions;
 };
 
-TEST_F(WalletTest, TheGameModuleRegistersTheGamesCurrenciesInTheirOrder) {
+TEST_F(WalletTest, TheGamesCurrenciesAreRegisteredInTheirOrderAtStartUp) {
     auto app = Start();
     auto& factory = app->Get<MoneyFactory>();
 

@@ -1,0 +1,387 @@
+// The first level's battle with eight cars (the player, steered by a circling thumb, and seven
+// bots), measured three ways:
+//  - one physics step with a hundred bullets in flight besides the cars' own: the engine's
+//    physics world step (transform sync, Bullet, write-back, contact dispatch) against a bare
+//    Bullet world holding the same bodies and shapes, posed and moving as the engine's are
+//    before each step and stepped the same way. The engine's whole fixed step (every
+//    behaviour's FixedUpdate, the bullets' rays included, then the physics step) is set
+//    against the bare step plus one ray per bullet;
+//  - one whole engine frame of the eight fighting;
+//  - the heap allocations of such a frame once warm (operator new and Bullet's allocator).
+// The cars are healed when brought low, so that the fight, its hits and its effects go on
+// for as long as the benchmark runs.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/app/FrameStage.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriangleMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/battle/AllocationCounter.h"
+#include "game/battle/Battle.h"
+#include "game/battle/CirclingThumb.h"
+#include "game/cars/BotView.h"
+#include "game/cars/PlayerView.h"
+#include "game/combat/Entity.h"
+#include "game/damagers/Bullet.h"
+#include "game/damagers/BulletPool.h"
+#include "game/damagers/BulletPoolsSettings.h"
+
+namespace {
+using namespace gb;
+using engine::physics::Collider;
+using engine::physics::Rigidbody;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBots = 7;
+constexpr int kExtraBullets = 100;
+constexpr float kStep = 0.02f;
+constexpr int kWarmFrames = 300;
+constexpr float kBulletHeight = 0.95f;  // a gun's height above the floor
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+btVector3 Bt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+btTransform Pose(const glm::vec3& position, const glm::quat& rotation) {
+    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), Bt(position));
+}
+// Where a collider's shape sits: its object's pose and its centre, scaled with the object.
+btTransform ShapePose(const Collider& collider) {
+    const auto& t = collider.transform();
+    return Pose(t.position(), t.rotation()) *
+           btTransform(btQuaternion::getIdentity(), Bt(collider.center() * t.lossyScale()));
+}
+btScalar Damping(float drag) {
+    return drag > 0 ? btScalar(1) - std::pow(btScalar(1) / (btScalar(1) + drag * kStep), btScalar(1) / kStep) : 0;
+}
+
+void Heal(const battle::test::Battle& battle) {
+    for (cars::CharacterView* car : battle.cars()) {
+        combat::Entity& entity = car->Entity();
+        if (entity.Health() < 40) entity.SetMaxHealth(entity.MaxHealth());
+    }
+}
+
+// Keeps `kExtraBullets` more bullets flying across the arena at gun height, half the player's
+// and half a bot's; they strike cars as any bullet does, but without damage.
+void TopUpBullets(battle::test::Battle& battle, std::vector<damagers::Bullet*>& flying, int& launched) {
+    std::erase_if(flying, [](damagers::Bullet* bullet) { return !bullet->IsFlying(); });
+    auto& pool = battle.app().Resolve<damagers::BulletPool>();
+    while (static_cast<int>(flying.size()) < kExtraBullets) {
+        const int i = launched++;
+        const bool player = i % 2 == 0;
+        const float from = 2.4f * static_cast<float>(i), radius = 2 + static_cast<float>(i * 37 % 9);
+        const float toward = 2.3f * static_cast<float>(i);
+        damagers::DamagerReinitializingInfo info;
+        info.Position = {radius * std::cos(from), kBulletHeight, radius * std::sin(from)};
+        info.CharacterView = player ? static_cast<cars::CharacterView*>(&battle.player()) : battle.bots().front();
+        damagers::Bullet& bullet = pool.Spawn(damagers::DamagerId::For(damagers::DamagerType::Simple, player), info);
+        bullet.Fly({std::cos(toward), 0, std::sin(toward)});
+        flying.push_back(&bullet);
+    }
+}
+
+// The engine scene's physics on Bullet alone: every collider of the active objects, as a
+// static object, as part of its body's shape, or (a trigger on a body) as a kinematic object
+// that follows the body; filtered by the layer matrix and stepped one fixed step at a time.
+class BareBattleWorld {
+public:
+    explicit BareBattleWorld(engine::scene::World& scene)
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity({0, -9.81f, 0});
+        world_.setForceUpdateAllAabbs(false);
+        std::vector<Rigidbody*> bodies;
+        for (Collider* collider : scene.FindObjectsOfType<Collider>()) {
+            Rigidbody* body = collider->attachedRigidbody();
+            if (!body) {
+                AddObject(*collider, btCollisionObject::CF_STATIC_OBJECT, nullptr);
+            } else if (collider->isTrigger()) {
+                AddObject(*collider, btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
+                          body);
+            } else if (std::find(bodies.begin(), bodies.end(), body) == bodies.end()) {
+                bodies.push_back(body);
+            }
+        }
+        for (Rigidbody* body : bodies) AddBody(*body, scene);
+    }
+
+    ~BareBattleWorld() {
+        for (auto& body : bodies_) world_.removeRigidBody(body.body.get());
+        for (auto& object : objects_) world_.removeCollisionObject(object.object.get());
+    }
+
+    // Poses every body and follower as the engine's are now, with the engine's velocities.
+    void Mirror() {
+        for (auto& body : bodies_) {
+            const btTransform pose =
+                Pose(body.source->transform().position(), body.source->transform().rotation()) * body.offset;
+            body.body->setWorldTransform(pose);
+            body.body->setInterpolationWorldTransform(pose);
+            body.body->setLinearVelocity(Bt(body.source->velocity()));
+            body.body->setAngularVelocity(Bt(body.source->angularVelocity()));
+        }
+        for (auto& object : objects_)
+            if (object.follows)
+                object.object->setWorldTransform(
+                    Pose(object.follows->transform().position(), object.follows->transform().rotation()) *
+                    object.offset);
+    }
+
+    void Step() { world_.stepSimulation(kStep, 0, kStep); }
+
+    // What each flying bullet's locator asks every step: every car or minion along its ray.
+    int CastRays(const std::vector<damagers::Bullet*>& bullets, float length) {
+        int hits = 0;
+        for (const damagers::Bullet* bullet : bullets) {
+            const btVector3 from = Bt(bullet->transform().position());
+            const btVector3 to = from + Bt(bullet->transform().forward()) * length;
+            btCollisionWorld::AllHitsRayResultCallback found(from, to);
+            found.m_collisionFilterGroup = ~0;
+            found.m_collisionFilterMask = static_cast<int>(rayMask_);
+            world_.rayTest(from, to, found);
+            hits += found.m_collisionObjects.size();
+        }
+        return hits;
+    }
+
+private:
+    struct Body {
+        Rigidbody* source;
+        std::unique_ptr<btRigidBody> body;
+        btTransform offset;  // from the object's pose to the body's
+    };
+    struct Object {
+        std::unique_ptr<btCollisionObject> object;
+        Rigidbody* follows;  // nullptr for a static one
+        btTransform offset;  // from the followed body's object pose
+    };
+
+    static int Group(int layer) { return 1 << layer; }
+    static int Mask(int layer) { return static_cast<int>(engine::physics::Layers::Table().CollisionMask(layer)); }
+
+    btCollisionShape& ShapeOf(const Collider& collider) {
+        const glm::vec3 scale = glm::abs(collider.transform().lossyScale());
+        if (auto* box = dynamic_cast<const engine::physics::BoxCollider*>(&collider)) {
+            const btVector3 half = Bt(box->size() * scale * 0.5f);
+            auto shape = std::make_unique<btBoxShape>(half);
+            shape->setMargin(std::min(btScalar(0.04), half[half.minAxis()] * btScalar(0.2)));
+            return Keep(std::move(shape));
+        }
+        if (auto* sphere = dynamic_cast<const engine::physics::SphereCollider*>(&collider))
+            return Keep(std::make_unique<btSphereShape>(sphere->radius() * std::max({scale.x, scale.y, scale.z})));
+        if (auto* mesh = dynamic_cast<const engine::physics::MeshCollider*>(&collider)) {
+            auto triangles = mesh->mesh();
+            if (!triangles) throw std::runtime_error(collider.gameObject().name() + " has no triangles");
+            auto& vertices = meshVertices_.emplace_back();
+            for (const glm::vec3& v : triangles->vertices()) {
+                const glm::vec3 scaled = v * scale;
+                vertices.insert(vertices.end(), {scaled.x, scaled.y, scaled.z});
+            }
+            auto& indices = meshIndices_.emplace_back(triangles->triangles().begin(), triangles->triangles().end());
+            auto& array = meshArrays_.emplace_back(std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(triangles->triangleCount()), indices.data(), 3 * static_cast<int>(sizeof(int)),
+                static_cast<int>(triangles->vertices().size()), vertices.data(),
+                3 * static_cast<int>(sizeof(btScalar))));
+            return Keep(std::make_unique<btBvhTriangleMeshShape>(array.get(), true));
+        }
+        throw std::runtime_error("the bare world has no shape for the collider of " + collider.gameObject().name());
+    }
+
+    btCollisionShape& Keep(std::unique_ptr<btCollisionShape> shape) { return *shapes_.emplace_back(std::move(shape)); }
+
+    void AddObject(const Collider& collider, int flags, Rigidbody* follows) {
+        Object& added = objects_.emplace_back();
+        added.object = std::make_unique<btCollisionObject>();
+        added.object->setCollisionShape(&ShapeOf(collider));
+        added.object->setCollisionFlags(flags);
+        added.object->forceActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        added.follows = follows;
+        const btTransform pose = ShapePose(collider);
+        added.offset = follows
+                           ? Pose(follows->transform().position(), follows->transform().rotation()).inverseTimes(pose)
+                           : btTransform::getIdentity();
+        added.object->setWorldTransform(pose);
+        const int layer = collider.gameObject().layer();
+        world_.addCollisionObject(added.object.get(), Group(layer), Mask(layer));
+    }
+
+    void AddBody(Rigidbody& source, engine::scene::World& scene) {
+        const btTransform objectPose = Pose(source.transform().position(), source.transform().rotation());
+        std::vector<const Collider*> parts;
+        for (Collider* collider : scene.FindObjectsOfType<Collider>())
+            if (collider->attachedRigidbody() == &source && !collider->isTrigger()) parts.push_back(collider);
+        Body& added = bodies_.emplace_back();
+        added.source = &source;
+        added.offset = btTransform::getIdentity();
+        btCollisionShape* shape = nullptr;
+        if (parts.size() == 1) {
+            shape = &ShapeOf(*parts.front());
+            added.offset = objectPose.inverseTimes(ShapePose(*parts.front()));
+        } else {
+            auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+            for (const Collider* part : parts)
+                compound->addChildShape(objectPose.inverseTimes(ShapePose(*part)), &ShapeOf(*part));
+            shape = &Keep(std::move(compound));
+        }
+        const float mass = source.isKinematic() ? 0 : source.mass();
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        added.body =
+            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+        if (source.isKinematic()) added.body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        added.body->setDamping(Damping(source.drag()), Damping(source.angularDrag()));
+        const auto& c = source.constraints();
+        added.body->setLinearFactor(
+            {c.freezePositionX ? 0.f : 1.f, c.freezePositionY ? 0.f : 1.f, c.freezePositionZ ? 0.f : 1.f});
+        added.body->setAngularFactor(
+            {c.freezeRotationX ? 0.f : 1.f, c.freezeRotationY ? 0.f : 1.f, c.freezeRotationZ ? 0.f : 1.f});
+        added.body->forceActivationState(DISABLE_DEACTIVATION);
+        added.body->setWorldTransform(objectPose * added.offset);
+        const int layer = source.gameObject().layer();
+        world_.addRigidBody(added.body.get(), Group(layer), Mask(layer));
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<std::vector<btScalar>> meshVertices_;
+    std::vector<std::vector<int>> meshIndices_;
+    std::vector<std::unique_ptr<btTriangleIndexVertexArray>> meshArrays_;
+    std::vector<Body> bodies_;
+    std::vector<Object> objects_;
+    std::uint32_t rayMask_ = engine::physics::Layers::GetMask({"Car", "Minion"});
+};
+
+// Times of the last fixed step, taken by hooks around the engine's physics stage.
+struct StepClock {
+    Clock::time_point inputDone, beforePhysics, afterPhysics;
+    bool stepped = false;
+};
+
+void BM_BattlePhysicsStep(benchmark::State& state) {
+    battle::test::AllocationCounter::CountBulletAllocations();
+    StepClock clock;
+    std::unique_ptr<BareBattleWorld> bare;
+    double bareStep = 0, bareRays = 0, engineStep = 0, engineFixed = 0;
+    std::vector<damagers::Bullet*> flying, inFlight;
+    const float rayLength = 0.6f;  // the bullet template's ray
+    battle::test::Battle battle(kBots, [&](engine::app::Engine& engine) {
+        // The fixed steps come right after the input stage.
+        engine.AddStageHook(engine::app::FrameStage::Input, [&] { clock.inputDone = Clock::now(); });
+        engine::scene::World* scene = &engine.world();
+        engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&, scene] {
+            const auto fixedUpdatesDone = Clock::now();
+            if (bare) {
+                bare->Mirror();
+                // The extra bullets and the cars' own.
+                inFlight = scene->FindObjectsOfType<damagers::Bullet>();
+            }
+            clock.beforePhysics = Clock::now();
+            engineFixed += Seconds(clock.inputDone, fixedUpdatesDone);
+        });
+        engine::physics::PhysicsWorld::Of(engine);  // its step runs between the two hooks
+        engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&] {
+            clock.afterPhysics = Clock::now();
+            clock.stepped = true;
+            const double step = Seconds(clock.beforePhysics, clock.afterPhysics);
+            engineStep += step;
+            engineFixed += step;
+            if (!bare) return;
+            const auto start = Clock::now();
+            bare->Step();
+            const auto stepped = Clock::now();
+            benchmark::DoNotOptimize(bare->CastRays(inFlight, rayLength));
+            bareStep += Seconds(start, stepped);
+            bareRays += Seconds(stepped, Clock::now());
+        });
+    });
+    battle::test::CirclingThumb thumb(battle.host.engine->pointer());
+    battle.StartCars();
+    int launched = 0;
+    auto frameUntilStep = [&] {
+        clock.stepped = false;
+        while (!clock.stepped) {
+            thumb.Move();
+            battle.Step();
+            Heal(battle);
+            TopUpBullets(battle, flying, launched);
+        }
+    };
+    for (int i = 0; i < kWarmFrames; ++i) frameUntilStep();
+    bare = std::make_unique<BareBattleWorld>(battle.host.world());
+    frameUntilStep();  // the bare world's first step builds its pairs
+    bareStep = bareRays = engineStep = engineFixed = 0;
+
+    for (auto _ : state) {
+        const double before = engineStep;
+        frameUntilStep();
+        state.SetIterationTime(engineStep - before);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["bare_step_us"] = 1e6 * bareStep / n;
+    state.counters["step_ratio"] = engineStep / bareStep;
+    state.counters["fixed_step_us"] = 1e6 * engineFixed / n;
+    state.counters["bare_step_rays_us"] = 1e6 * (bareStep + bareRays) / n;
+    state.counters["fixed_ratio"] = engineFixed / (bareStep + bareRays);
+    state.counters["bullets"] = static_cast<double>(inFlight.size());
+}
+BENCHMARK(BM_BattlePhysicsStep)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrame(benchmark::State& state) {
+    battle::test::AllocationCounter::CountBulletAllocations();
+    battle::test::Battle battle(kBots);
+    battle::test::CirclingThumb thumb(battle.host.engine->pointer());
+    battle.StartCars();
+    auto frame = [&] {
+        thumb.Move();
+        battle.Step();
+    };
+    for (int i = 0; i < kWarmFrames; ++i) {
+        frame();
+        Heal(battle);
+    }
+    long allocations = 0;
+    for (auto _ : state) {
+        {
+            battle::test::AllocationCounter counter;
+            frame();
+            allocations += counter.count();
+        }
+        Heal(battle);
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BattleFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

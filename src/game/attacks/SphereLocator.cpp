@@ -1,0 +1,13 @@
+#include "game/attacks/SphereLocator.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Transform.h"
+
+namespace gb::attacks {
+
+std::span<engine::physics::Collider* const> SphereLocator::GetColliders() {
+    int count = engine::physics::PhysicsWorld::Current().OverlapSphere(transform().position(), radius, found_, mask);
+    return {found_.data(), static_cast<std::size_t>(count)};
+}
+
+}  // namespace gb::attacks

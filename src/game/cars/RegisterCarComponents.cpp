@@ -1,0 +1,24 @@
+#include "game/cars/RegisterCarComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/cars/BotView.h"
+#include "game/cars/CharacterAfterDeathColliders.h"
+#include "game/cars/CharacterAnimator.h"
+#include "game/cars/CharacterCameraAnchor.h"
+#include "game/cars/CharacterEffectsController.h"
+#include "game/cars/PlayerView.h"
+
+namespace gb::cars {
+
+void RegisterCarComponents() {
+    using engine::scene::ComponentRegistry;
+    ComponentRegistry::Register<CharacterView>();
+    ComponentRegistry::Register<PlayerView>();
+    ComponentRegistry::Register<BotView>();
+    ComponentRegistry::Register<CharacterAnimator>();
+    ComponentRegistry::Register<CharacterEffectsController>();
+    ComponentRegistry::Register<CharacterAfterDeathColliders>();
+    ComponentRegistry::Register<CharacterCameraAnchor>();
+}
+
+}  // namespace gb::cars

@@ -1,0 +1,27 @@
+#include "game/carstates/CharacterDeathState.h"
+
+#include "engine/di/Container.h"
+#include "game/cars/CharacterView.h"
+#include "game/damagers/DespawnParticlePool.h"
+
+namespace gb::carstates {
+
+void CharacterDeathState::Inject(engine::di::Injector& in) {
+    in(despawnParticlePool_);
+}
+
+void CharacterDeathState::Enter() {
+    auto& car = character();
+    car.ResetDamage();
+    car.Deactivate();
+    Spawn(particleType);
+}
+
+void CharacterDeathState::Spawn(damagers::ParticleType type) {
+    if (!despawnParticlePool_) return;
+    damagers::DespawnParticleReinitializingInfo info;
+    info.Position = character().transform().position();
+    despawnParticlePool_->Spawn(damagers::ParticleId{type}, info);
+}
+
+}  // namespace gb::carstates

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gb::combat {
+
+// Lets templates name the combat behaviours. Call once at start-up; calling again is harmless.
+void RegisterCombatComponents();
+
+}  // namespace gb::combat

@@ -1,0 +1,147 @@
+#include "game/flow/LevelBasedInstaller.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "game/arena/PrefabAreaFactory.h"
+#include "game/arena/PrefabLevelBuilder.h"
+#include "game/arena/PrefabLevelsValidator.h"
+#include "game/core/BindSignalCommandToBinder.h"
+#include "game/core/SignalWrapper.h"
+#include "game/core/WaitFrameCommand.h"
+#include "game/flow/LevelDebugActions.h"
+#include "game/flow/LoadLevelCommand.h"
+#include "game/flow/MoveToNextLevelCommand.h"
+#include "game/flow/PrepareCurrentLevelCommand.h"
+#include "game/flow/PrepareLevelViewCommand.h"
+#include "game/flow/StartLevelCommand.h"
+#include "game/flow/UnloadLevelCommand.h"
+#include "game/flow/WaitAfterLevelCompletingCommand.h"
+#include "game/flow/WaitAfterLevelFailingCommand.h"
+#include "game/flow/signals/ILevelEnded.h"
+#include "game/flow/signals/ILevelEnding.h"
+#include "game/flow/signals/LevelCompleted.h"
+#include "game/flow/signals/LevelCompleting.h"
+#include "game/flow/signals/LevelFailed.h"
+#include "game/flow/signals/LevelFailing.h"
+#include "game/flow/signals/LevelReadyToStart.h"
+#include "game/flow/signals/LevelRestarting.h"
+#include "game/flow/signals/LevelStarted.h"
+#include "game/flow/signals/PrepareLevel.h"
+#include "game/flow/signals/ProcessFail.h"
+#include "game/flow/signals/SkippingHome.h"
+#include "game/flow/signals/SwitchingToGame.h"
+#include "game/flow/signals/SwitchingToHome.h"
+#include "game/flow/signals/TrackLevelCompliting.h"
+#include "game/input/DisableInputCommand.h"
+#include "game/input/DisableJoystickView.h"
+#include "game/input/EnableInputCommand.h"
+#include "game/input/EnableJoystickView.h"
+#include "game/levels/AddCurrentLevelItemsToBackpackCommand.h"
+#include "game/levels/LevelConfigProvider.h"
+#include "game/levels/LevelProvider.h"
+#include "game/levels/LevelStateTracker.h"
+#include "game/levels/TimeCounter.h"
+#include "game/levels/TimeCounterController.h"
+
+namespace gb::flow {
+namespace {
+class LevelBasedInitializer : public core::IModuleInitializer {
+public:
+    void Prepare() override {}
+};
+
+void DeclareSignals(engine::di::SignalBus& bus) {
+    bus.DeclareSignal<SwitchingToHome>();
+    bus.DeclareSignal<PrepareLevel>();
+    bus.DeclareSignal<LevelReadyToStart>();
+    bus.DeclareSignal<SkippingHome>();
+    bus.DeclareSignal<SwitchingToGame>();
+    bus.DeclareSignal<LevelStarted>();
+    bus.DeclareSignal<LevelCompleting>();
+    bus.DeclareSignal<LevelCompleted>();
+    bus.DeclareSignal<ProcessFail>();
+    bus.DeclareSignal<LevelRestarting>();
+    bus.DeclareSignal<LevelFailing>();
+    bus.DeclareSignal<LevelFailed>();
+    bus.DeclareSignal<TrackLevelCompliting>();
+    bus.DeclareSignal<ILevelEnding>();
+    bus.DeclareSignal<ILevelEnded>();
+}
+
+// The level flow, one list per signal. Commands of subsystems still to come join their lists
+// at the places marked, so each list keeps the order the flow needs.
+void BindCommandLists(engine::di::Container& c) {
+    using core::BindSignalToCommand;
+    using core::SignalWrapper;
+
+    BindSignalToCommand<SwitchingToHome>(c)
+        .To<input::DisableJoystickView>()
+        // LoadCraftingSceneCommand, then the crafting window, join here.
+        .To<input::EnableInputCommand>();
+
+    BindSignalToCommand<SwitchingToGame>(c)
+        // UnloadCraftingSceneCommand joins here.
+        .To<PrepareCurrentLevelCommand>()
+        // Closing the crafting window joins here.
+        .To<SignalWrapper<LevelStarted>>();
+
+    BindSignalToCommand<SkippingHome>(c).To<PrepareCurrentLevelCommand>().To<SignalWrapper<SwitchingToGame>>();
+
+    BindSignalToCommand<PrepareLevel>(c).To<LoadLevelCommand>().To<PrepareLevelViewCommand>();
+
+    BindSignalToCommand<LevelStarted>(c)
+        .To<input::EnableJoystickView>()
+        // The game window joins here.
+        .To<StartLevelCommand>()
+        // Preparing and spawning the cars, the game camera, the countdown and starting the cars
+        // join here.
+        .To<input::EnableInputCommand>();
+
+    BindSignalToCommand<LevelCompleting>(c)
+        .To<WaitAfterLevelCompletingCommand>()
+        .To<SignalWrapper<TrackLevelCompliting>>();
+    // The level-completed window joins at the end.
+
+    BindSignalToCommand<ILevelEnding>(c).To<input::DisableInputCommand>();
+    // The end camera, deactivating the cars and closing the game window join at the end.
+
+    BindSignalToCommand<LevelCompleted>(c)
+        // Recording the unlocked crystal joins here.
+        .To<levels::AddCurrentLevelItemsToBackpackCommand>()
+        .To<MoveToNextLevelCommand>()
+        .To<UnloadLevelCommand>()
+        .To<SignalWrapper<SwitchingToHome>>();
+
+    // The revive offer joins before the wrapper.
+    BindSignalToCommand<ProcessFail>(c).To<SignalWrapper<LevelFailing>>();
+
+    BindSignalToCommand<LevelFailing>(c).To<WaitAfterLevelFailingCommand>();
+    // The level-failed window joins at the end.
+
+    // The level-failed advert joins before the wrapper.
+    BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SkippingHome>>();
+
+    BindSignalToCommand<LevelRestarting>(c).To<core::WaitFrameCommand>().To<SignalWrapper<SkippingHome>>();
+}
+}  // namespace
+
+std::shared_ptr<core::IModuleInitializer> LevelBasedInstaller::ModuleInitializer() {
+    return std::make_shared<LevelBasedInitializer>();
+}
+
+void LevelBasedInstaller::InstallBindings() {
+    auto& c = container();
+    c.Bind<levels::ILevelBuilder>().To<arena::PrefabLevelBuilder>().AsSingle();
+    c.BindInterfacesTo<levels::LevelProvider>().AsSingle();
+    c.Bind<levels::ILevelConfigProvider>().To<levels::LevelConfigProvider>().AsSingle();
+    c.Bind<levels::ILevelsValidator>().To<arena::PrefabLevelsValidator>().AsSingle();
+    c.BindInterfacesTo<levels::LevelStateTracker>().AsSingle();
+    c.BindInterfacesTo<levels::TimeCounterController>().AsSingle();
+    c.Bind<levels::ITimeCounter>().To<levels::TimeCounter>().AsTransient();
+    c.BindInterfacesAndSelfTo<arena::PrefabAreaFactory>().AsSingle();
+    DeclareSignals(c.Resolve<engine::di::SignalBus>());
+    BindCommandLists(c);
+    c.BindInterfacesTo<LevelDebugActions>().AsSingle();
+}
+
+}  // namespace gb::flow

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/di/SignalBus.h"
+#include "game/flow/signals/ILevelEnding.h"
+
+namespace gb::flow {
+
+// The fight is over; the level is being lost.
+struct LevelFailing : ILevelEnding {
+    using Markers = engine::di::signals::Markers<ILevelEnding>;
+};
+
+}  // namespace gb::flow

@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace gb::weapons {
+
+// Which directions one volley of a ranged weapon flies in, around a reference forward axis.
+class FireStrategy : public engine::scene::Behaviour {
+public:
+    // The object whose forward axis the volley is aimed along (its weapon's, by default).
+    void Configure(engine::scene::GameObject& forwardReference);
+    // The reference's forward axis; this object's own until one is configured.
+    glm::vec3 Forward() const;
+
+    virtual std::vector<glm::vec3> GetDirections() const = 0;
+
+private:
+    engine::scene::Ref<engine::scene::GameObject> forwardReference_;
+};
+
+}  // namespace gb::weapons

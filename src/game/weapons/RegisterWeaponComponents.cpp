@@ -1,0 +1,19 @@
+#include "game/weapons/RegisterWeaponComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/weapons/FanFireStrategy.h"
+#include "game/weapons/RandomFanFireStrategy.h"
+#include "game/weapons/SimpleWeapon.h"
+#include "game/weapons/StraightFireStrategy.h"
+
+namespace gb::weapons {
+
+void RegisterWeaponComponents() {
+    using engine::scene::ComponentRegistry;
+    ComponentRegistry::Register<SimpleWeapon>();
+    ComponentRegistry::Register<StraightFireStrategy>();
+    ComponentRegistry::Register<FanFireStrategy>();
+    ComponentRegistry::Register<RandomFanFireStrategy>();
+}
+
+}  // namespace gb::weapons
