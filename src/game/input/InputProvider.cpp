@@ -26,9 +26,10 @@ void InputProvider::Initialize() {
 }
 
 void InputProvider::Disable() {
+    // A drag cut off here would never end: its listeners (the joystick and its view) are told
+    // it ended where the finger is. No pointer-up is raised: the finger has not lifted.
+    EndDrag(PointerPosition());
     input_->Disable();
-    isHolding_ = false;
-    drag_.reset();
 }
 
 glm::vec2 InputProvider::PointerPosition() const { return engine::app::Engine::Current().pointer().position(); }

@@ -84,6 +84,19 @@ TEST_F(InputFixture, DisabledInputRaisesNothingAndForgetsAPressInProgress) {
     EXPECT_EQ(events, (Events{"move 70,70", "down 70,70", "drag start 70,70"}));
 }
 
+TEST_F(InputFixture, DisablingMidDragEndsTheDragWhereTheFingerIsWithoutAPointerUp) {
+    finger.Press({50, 50});
+    Frame();
+    finger.MoveTo({90, 50});
+    Frame();
+    events.clear();
+
+    provider->Disable();
+
+    EXPECT_EQ(events, (Events{"drag end 90,50"}));
+    EXPECT_FALSE(joystick->isDragging) << "the joystick (and its view) would stay held";
+}
+
 TEST_F(InputFixture, AReleaseWithoutADragRaisesOnlyPointerUp) {
     // The press happened while input was off, so no drag began.
     provider->Disable();
