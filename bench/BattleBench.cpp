@@ -41,7 +41,7 @@
 #include "engine/physics/TriangleMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/battle/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
@@ -290,7 +290,7 @@ struct StepClock {
 };
 
 void BM_BattlePhysicsStep(benchmark::State& state) {
-    battle::test::AllocationCounter::CountBulletAllocations();
+    gb::test::AllocationCounter::CountBulletAllocations();
     StepClock clock;
     std::unique_ptr<BareBattleWorld> bare;
     double bareStep = 0, bareRays = 0, engineStep = 0, engineFixed = 0;
@@ -359,7 +359,7 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_BattlePhysicsStep)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrame(benchmark::State& state) {
-    battle::test::AllocationCounter::CountBulletAllocations();
+    gb::test::AllocationCounter::CountBulletAllocations();
     battle::test::Battle battle(kBots);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
     battle.StartCars();
@@ -374,7 +374,7 @@ void BM_BattleFrame(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         {
-            battle::test::AllocationCounter counter;
+            gb::test::AllocationCounter counter;
             frame();
             allocations += counter.count();
         }

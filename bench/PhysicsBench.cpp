@@ -13,13 +13,10 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
@@ -31,59 +28,8 @@
 #include "engine/physics/TriangleMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/AllocationCounter.h"
 #include "support/HeadlessEngine.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-// Out of line: GCC mistakes an inlined free() after a replaced operator new for a mismatch.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (g_counting) ++g_allocations;
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
-}
 
 namespace {
 using namespace gb;
@@ -98,27 +44,17 @@ constexpr float kBulletSpeed = 12;
 const glm::vec3 kCarSize{1.2f, 0.8f, 2};
 constexpr float kBulletRadius = 0.2f;
 
-void* CountingAlloc(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    return std::malloc(size);
-}
-void CountingFree(void* p) {
-    std::free(p);
-}
-
 // Measures allocations over the timed loop and reports them per step.
 class AllocationCount {
 public:
-    AllocationCount() {
-        g_allocations = 0;
-        g_counting = true;
-    }
     void Report(benchmark::State& state) {
-        g_counting = false;
         state.counters["allocs_per_step"] =
-            static_cast<double>(g_allocations) /
+            static_cast<double>(counter_.count()) /
             static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
+
+private:
+    gb::test::AllocationCounter counter_;
 };
 
 // The inside of a ring wall, 48 segments, 3 high.
@@ -353,7 +289,7 @@ void BM_OverlapSphereAroundCars(benchmark::State& state) {
 BENCHMARK(BM_OverlapSphereAroundCars)->Unit(benchmark::kMicrosecond);
 
 struct InstallCountingBulletAllocator {
-    InstallCountingBulletAllocator() { btAlignedAllocSetCustom(&CountingAlloc, &CountingFree); }
+    InstallCountingBulletAllocator() { gb::test::AllocationCounter::CountBulletAllocations(); }
 } g_installBulletAllocator;
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/battle/FightRecorder.h"
@@ -21,6 +21,7 @@
 
 namespace gb::battle::test {
 namespace {
+using gb::test::AllocationCounter;
 
 // How one pool fared over a fight.
 struct PoolWatch {

@@ -1,4 +1,4 @@
-#include "game/battle/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 
@@ -76,7 +76,7 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     Release(p);
 }
 
-namespace gb::battle::test {
+namespace gb::test {
 
 AllocationCounter::AllocationCounter() : start_(t_allocations), wasCounting_(t_counting) {
     t_counting = true;
@@ -94,4 +94,4 @@ void AllocationCounter::CountBulletAllocations() {
     btAlignedAllocSetCustom(&BulletAllocate, &Release);
 }
 
-}  // namespace gb::battle::test
+}  // namespace gb::test

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace gb::battle::test {
+namespace gb::test {
 
 // Counts the heap allocations this thread makes while a counter is alive: every operator
 // new of the program goes through a counting replacement, and so does Bullet's own allocator
@@ -24,4 +24,4 @@ private:
     bool wasCounting_;
 };
 
-}  // namespace gb::battle::test
+}  // namespace gb::test
