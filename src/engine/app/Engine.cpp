@@ -110,6 +110,7 @@ void Engine::Frame() {
     world_->RunLateUpdate();
     di::Container::LateTickAll();
     world_->FlushDestroyed();
+    RunStage(FrameStage::Cameras);
 
     RunStage(FrameStage::Render);
     world_->FlushDestroyed();

@@ -9,7 +9,8 @@ enum class FrameStage {
     NextFrame,     // after Update, Tick and routines: the next-frame queue
     Tweens,        // tweens advance
     Animation,     // animation players advance; clip markers fire
-    Render,        // after LateUpdate: draw the frame (windowed runs)
+    Cameras,       // after LateUpdate, once every target has moved: place the cameras
+    Render,        // draw the frame (windowed runs)
     Count
 };
 

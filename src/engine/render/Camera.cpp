@@ -33,11 +33,19 @@ float Camera::aspect() const {
 }
 
 float Camera::FramedHalfHeight() const {
-    float half = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
+    return PortraitFramed(orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f));
+}
+
+float Camera::PortraitFramed(float half) const {
     float reference = referenceResolution.y > 0 ? referenceResolution.x / referenceResolution.y : 0;
     float current = aspect();
     if (reference > 0 && current > 0 && current < reference) half *= reference / current;
     return half;
+}
+
+glm::vec2 Camera::HalfAngleTangents(float verticalFieldOfView) const {
+    float up = PortraitFramed(std::tan(glm::radians(verticalFieldOfView) * 0.5f));
+    return {up * aspect(), up};
 }
 
 glm::mat4 Camera::projectionMatrix() const {

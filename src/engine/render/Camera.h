@@ -75,9 +75,14 @@ public:
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 
+    // Tangents of the half view angles across and up this screen for a perspective lens of
+    // `verticalFieldOfView` degrees at the reference aspect, after portrait framing.
+    glm::vec2 HalfAngleTangents(float verticalFieldOfView) const;
+
 private:
     // Vertical half-angle tangent, or half height for orthographic cameras, after portrait framing.
     float FramedHalfHeight() const;
+    float PortraitFramed(float halfHeight) const;
 };
 
 }  // namespace gb::engine::render
