@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/RegisterAudioComponents.h"
+#include "engine/camera/RegisterCameraComponents.h"
 #include "engine/di/InstallerRegistry.h"
 #include "engine/di/SceneContext.h"
 #include "engine/path/RegisterPathComponents.h"
@@ -15,6 +16,7 @@
 #include "game/arena/RoundBounds.h"
 #include "game/attacks/RegisterAttackComponents.h"
 #include "game/bots/RegisterBotComponents.h"
+#include "game/cameras/RegisterCameraComponents.h"
 #include "game/cars/RegisterCarComponents.h"
 #include "game/carstates/RegisterCarStateComponents.h"
 #include "game/combat/RegisterCombatComponents.h"
@@ -106,10 +108,12 @@ void RegisterComponents() {
     cars::RegisterCarComponents();
     weapons::RegisterWeaponComponents();
     carstates::RegisterCarStateComponents();
+    cameras::RegisterCameraComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
     engine::physics::RegisterPhysicsComponents();
     engine::path::RegisterPathComponents();
+    engine::camera::RegisterCameraComponents();
 }
 
 // The settings objects the configuration module fills at start-up, in filling order.

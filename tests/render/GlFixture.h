@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         core::Log::SetConsoleEnabled(false);
         app::SdlPlatform::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = windowSize.x;
+        options.height = windowSize.y;
         options.vsync = false;
         std::string error;
         auto window = app::SdlPlatform::Create(options, error);
@@ -76,6 +76,7 @@ protected:
         return renderer;
     }
 
+    glm::ivec2 windowSize{kWidth, kHeight};  // a fixture may ask for another before SetUp
     test::TempDir data;
     core::LogCapture log;
     app::SdlPlatform* platform = nullptr;

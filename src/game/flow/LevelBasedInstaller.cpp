@@ -5,6 +5,8 @@
 #include "game/arena/PrefabAreaFactory.h"
 #include "game/arena/PrefabLevelBuilder.h"
 #include "game/arena/PrefabLevelsValidator.h"
+#include "game/cameras/SwitchToEndCamera.h"
+#include "game/cameras/SwitchToGameCamera.h"
 #include "game/core/BindSignalCommandToBinder.h"
 #include "game/core/SignalWrapper.h"
 #include "game/core/WaitFrameCommand.h"
@@ -93,8 +95,9 @@ void BindCommandLists(engine::di::Container& c) {
         .To<input::EnableJoystickView>()
         // The game window joins here.
         .To<StartLevelCommand>()
-        // Preparing and spawning the cars, the game camera, the countdown and starting the cars
-        // join here.
+        // Preparing and spawning the cars join here.
+        .To<cameras::SwitchToGameCamera>()
+        // The countdown and starting the cars join here.
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<LevelCompleting>(c)
@@ -102,8 +105,8 @@ void BindCommandLists(engine::di::Container& c) {
         .To<SignalWrapper<TrackLevelCompliting>>();
     // The level-completed window joins at the end.
 
-    BindSignalToCommand<ILevelEnding>(c).To<input::DisableInputCommand>();
-    // The end camera, deactivating the cars and closing the game window join at the end.
+    BindSignalToCommand<ILevelEnding>(c).To<input::DisableInputCommand>().To<cameras::SwitchToEndCamera>();
+    // Deactivating the cars and closing the game window join at the end.
 
     BindSignalToCommand<LevelCompleted>(c)
         // Recording the unlocked crystal joins here.

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/Vcam.h"
+#include "engine/camera/VcamNoise.h"
+#include "engine/core/Error.h"
+#include "engine/di/Container.h"
+#include "engine/di/SceneContext.h"
+#include "engine/di/SignalBus.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "game/Gearbrawl.h"
+#include "game/arena/ILevelViewProvider.h"
+#include "game/arena/LevelView.h"
+#include "game/arena/PlayerSpawner.h"
+#include "game/cameras/CameraShake.h"
+#include "game/cameras/GameCamerasController.h"
+#include "game/cameras/SwitchToGameCamera.h"
+#include "game/cameras/SwitchToHomeCamera.h"
+#include "game/cameras/VirtualCamera.h"
+#include "game/cars/PlayerView.h"
+#include "game/combat/ICharacterManager.h"
+#include "game/flow/GameObjectDiFactory.h"
+#include "game/flow/GameStartedAwaiter.h"
+#include "game/flow/signals/LevelCompleting.h"
+#include "game/flow/signals/SwitchingToGame.h"
+#include "game/spawning/CharacterViewsProvider.h"
+#include "support/HeadlessEngine.h"
+
+namespace gb::cameras::test {
+namespace {
+
+// The real game, started up headless into the game scene with its cameras.
+class GameCamerasTest : public ::testing::Test {
+protected:
+    GameCamerasTest() {
+        Gearbrawl::Boot(*host.engine);
+        for (int i = 0; i < 300 && !Started(); ++i) host.Step();
+    }
+
+    bool Started() {
+        auto* root = engine::di::SceneContext::RootContainer();
+        auto* awaiter = root ? root->TryResolve<flow::GameStartedAwaiter>() : nullptr;
+        return awaiter && awaiter->gameStarted();
+    }
+    engine::di::Container& app() { return *engine::di::SceneContext::RootContainer(); }
+    GameCamerasController& controller() { return app().Resolve<GameCamerasController>(); }
+    engine::camera::CameraBrain& brain() { return *controller().Brain(); }
+    engine::camera::Vcam& Cm(CameraType type) { return *controller().GetCamera(type).cm; }
+    void Seconds(float seconds) { host.Step(static_cast<int>(std::lround(seconds * 60))); }
+    void StartLevel() {
+        app().Resolve<engine::di::SignalBus>().Fire(flow::SwitchingToGame{});
+        host.Step();
+    }
+    cars::PlayerView& PlacePlayerCar() {
+        auto* level = app().Resolve<arena::ILevelViewProvider>().Level();
+        auto& records = app().Resolve<combat::ICharacterManager>();
+        records.PrepareCharacters(1);
+        auto& player = app().Resolve<flow::GameObjectDiFactory>().Instantiate<cars::PlayerView>(
+            *engine::scene::Resources::LoadTemplate("Prefabs/Cars/PlayerCar"), level->PlayerSpawner()->transform());
+        player.Init(records.Player());
+        app().Resolve<spawning::CharacterViewsProvider>().Add(player);
+        return player;
+    }
+    template <class Command>
+    void Run() {
+        auto command = app().Instantiate<Command>();
+        auto run = command->Run();
+        host.Step();
+        ASSERT_TRUE(run.IsCompleted());
+    }
+    int ActiveCount() {
+        int active = 0;
+        for (const auto& camera : controller().cameras) active += camera->IsActive() ? 1 : 0;
+        return active;
+    }
+
+    gb::test::HeadlessEngine host;
+};
+
+TEST_F(GameCamerasTest, AtHomeTheHomeCameraShowsTheScene) {
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(controller().CurrentCameraType(), CameraType::None);
+    EXPECT_EQ(brain().ActiveVirtualCamera(), &Cm(CameraType::Home));
+    EXPECT_EQ(ActiveCount(), 1);
+    EXPECT_EQ(controller().MainCamera(), engine::render::Camera::Main());
+}
+
+TEST_F(GameCamerasTest, SwitchingByTypeLeavesExactlyThatCameraActive) {
+    for (CameraType type : {CameraType::Game, CameraType::End, CameraType::Home, CameraType::Game}) {
+        controller().SwitchCameraTo(type);
+        EXPECT_EQ(controller().CurrentCameraType(), type);
+        ASSERT_NE(controller().CurrentCamera(), nullptr);
+        EXPECT_EQ(controller().CurrentCamera()->type, type);
+        EXPECT_TRUE(controller().CurrentCamera()->IsActive());
+        EXPECT_EQ(ActiveCount(), 1);
+        host.Step();
+        EXPECT_EQ(brain().ActiveVirtualCamera(), controller().CurrentCamera()->cm.get());
+    }
+    controller().SwitchCameraTo(CameraType::None);
+    EXPECT_EQ(controller().CurrentCamera(), nullptr) << "no camera has that type";
+    EXPECT_EQ(ActiveCount(), 0);
+}
+
+TEST_F(GameCamerasTest, AskingForACameraTypeNobodyHasIsAnError) {
+    EXPECT_EQ(&controller().GetCamera(CameraType::End), controller().cameras[2].get());
+    EXPECT_THROW(
+        {
+            try {
+                controller().GetCamera(CameraType::None);
+            } catch (const InvalidOperationError& e) {
+                EXPECT_STREQ(e.what(), "There is no camera of type None");
+                throw;
+            }
+        },
+        InvalidOperationError);
+}
+
+TEST_F(GameCamerasTest, TheAfterBlendActionWaitsForTheBlendToEnd) {
+    controller().SwitchCameraTo(CameraType::Game);
+    int calledAt = -1;
+    int startedAt = host.frame();
+    controller().ExecuteAfterBlend([&] { calledAt = host.frame(); });
+    host.Step(2);
+    EXPECT_TRUE(brain().IsBlending());
+    EXPECT_EQ(calledAt, -1);
+    Seconds(1.2f);
+    ASSERT_NE(calledAt, -1);
+    EXPECT_FALSE(brain().IsBlending());
+    EXPECT_GE(calledAt - startedAt, 59) << "the one-second blend of the main camera";
+    EXPECT_LE(calledAt - startedAt, 62);
+
+    // With nothing blending it still waits its two frames.
+    calledAt = -1;
+    startedAt = host.frame();
+    controller().ExecuteAfterBlend([&] { calledAt = host.frame(); });
+    host.Step(1);
+    EXPECT_EQ(calledAt, -1);
+    host.Step(2);
+    ASSERT_NE(calledAt, -1);
+    EXPECT_GE(calledAt - startedAt, 2) << "not before its two frames";
+    EXPECT_LE(calledAt - startedAt, 3);
+}
+
+TEST_F(GameCamerasTest, APresetShakeRisesHoldsAndDiesAway) {
+    controller().SwitchCameraTo(CameraType::Game);
+    auto& game = controller().GetCamera(CameraType::Game);
+    auto& home = controller().GetCamera(CameraType::Home);
+    auto* noise = game.cm->gameObject().GetComponent<engine::camera::VcamNoise>();
+    const CameraShake& heavy = controller().shakes[1];
+    ASSERT_EQ(heavy.type, CameraShakeType::Heavy);
+    ASSERT_TRUE(heavy.noise);
+
+    controller().ShakeCamera(CameraShakeType::Heavy);
+    EXPECT_TRUE(game.IsShaking());
+    EXPECT_FALSE(home.IsShaking()) << "only active cameras shake";
+    Seconds(heavy.transitionTime * 0.5f);
+    EXPECT_NEAR(noise->amplitudeGain, heavy.noise->amplitudeGain, 1e-4f);
+    EXPECT_NEAR(noise->frequencyGain, heavy.noise->frequencyGain, 1e-4f);
+    EXPECT_EQ(noise->profile.frequency, heavy.noise->shakeNoise.frequency);
+
+    // A second call while it shakes does not restart it.
+    controller().ShakeCamera(CameraShakeType::Light);
+    EXPECT_EQ(noise->profile.frequency, heavy.noise->shakeNoise.frequency);
+    Seconds(heavy.duration + heavy.transitionTime * 0.5f + 2 / 60.f);
+    EXPECT_FALSE(game.IsShaking());
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+    EXPECT_FLOAT_EQ(noise->frequencyGain, 0);
+}
+
+TEST_F(GameCamerasTest, SwitchingAShakingCameraOffStillsIt) {
+    controller().SwitchCameraTo(CameraType::Game);
+    auto& game = controller().GetCamera(CameraType::Game);
+    auto* noise = game.cm->gameObject().GetComponent<engine::camera::VcamNoise>();
+    controller().ShakeCamera(CameraShakeType::Heavy);
+    Seconds(0.3f);
+    ASSERT_GT(noise->amplitudeGain, 0);
+    controller().SwitchCameraTo(CameraType::End);
+    EXPECT_FALSE(game.IsShaking());
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+    controller().SwitchCameraTo(CameraType::Game);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0) << "the stopped shake does not come back";
+}
+
+TEST_F(GameCamerasTest, AShakeWithoutNoiseOrPresetOnlyStills) {
+    controller().SwitchCameraTo(CameraType::Game);
+    auto& game = controller().GetCamera(CameraType::Game);
+    auto* noise = game.cm->gameObject().GetComponent<engine::camera::VcamNoise>();
+    controller().ShakeCamera(CameraShakeType::Heavy);
+    Seconds(0.2f);
+    CameraShake silent;
+    game.SetShake(&silent);
+    EXPECT_FALSE(game.IsShaking());
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+
+    controller().shakes.clear();
+    controller().ShakeCamera(CameraShakeType::Light);
+    EXPECT_FALSE(game.IsShaking()) << "no preset of that type: nothing happens";
+}
+
+// The level flow switches to the game camera as the fight starts and to the end camera as it
+// ends; without a player car there is nothing to follow and the game camera frames the arena.
+TEST_F(GameCamerasTest, TheLevelFlowSwitchesToTheGameAndEndCameras) {
+    StartLevel();
+    EXPECT_EQ(controller().CurrentCameraType(), CameraType::Game);
+    EXPECT_EQ(Cm(CameraType::Game).Follow(), nullptr);
+    EXPECT_TRUE(brain().IsBlending());
+    Seconds(1.1f);
+    EXPECT_FALSE(brain().IsBlending());
+
+    auto* level = app().Resolve<arena::ILevelViewProvider>().Level();
+    ASSERT_NE(level, nullptr);
+    auto* main = controller().MainCamera();
+    for (int i = 0; i < 16; ++i) {
+        float angle = 6.2831853f * static_cast<float>(i) / 16;
+        glm::vec3 rim = glm::vec3(std::cos(angle), 0, std::sin(angle)) * level->LevelRadius;
+        glm::vec3 seen = main->WorldToViewportPoint(rim);
+        EXPECT_GT(seen.x, 0.05f) << "rim point " << i;
+        EXPECT_LT(seen.x, 0.95f) << "rim point " << i;
+        EXPECT_GT(seen.y, 0.1f) << "rim point " << i;
+        EXPECT_LT(seen.y, 0.9f) << "rim point " << i;
+    }
+
+    auto& player = PlacePlayerCar();
+    app().Resolve<engine::di::SignalBus>().Fire(flow::LevelCompleting{});
+    host.Step();
+    EXPECT_EQ(controller().CurrentCameraType(), CameraType::End);
+    EXPECT_EQ(Cm(CameraType::End).Follow(), &player.CameraAnchor());
+    EXPECT_EQ(Cm(CameraType::End).LookAt(), &player.CameraAnchor());
+    EXPECT_EQ(Cm(CameraType::Game).Follow(), nullptr) << "the old camera let go of its target";
+}
+
+TEST_F(GameCamerasTest, TheGameCameraLeansTowardThePlayerCarAndKeepsTheArena) {
+    StartLevel();
+    auto& player = PlacePlayerCar();
+    Run<SwitchToGameCamera>();
+    EXPECT_EQ(Cm(CameraType::Game).Follow(), &player.CameraAnchor());
+    Seconds(2);
+    glm::vec3 centred = controller().MainCamera()->transform().position();
+
+    auto* level = app().Resolve<arena::ILevelViewProvider>().Level();
+    player.transform().SetPosition({level->LevelRadius * 0.9f, 0, 0});
+    Seconds(3);
+    auto* main = controller().MainCamera();
+    EXPECT_GT(main->transform().position().x, centred.x + 0.5f) << "the camera leans toward the car";
+    for (int i = 0; i < 16; ++i) {
+        float angle = 6.2831853f * static_cast<float>(i) / 16;
+        glm::vec3 seen =
+            main->WorldToViewportPoint(glm::vec3(std::cos(angle), 0, std::sin(angle)) * level->LevelRadius);
+        EXPECT_GT(seen.x, 0.05f) << "rim point " << i;
+        EXPECT_LT(seen.x, 0.95f) << "rim point " << i;
+    }
+
+    Run<SwitchToHomeCamera>();
+    EXPECT_EQ(controller().CurrentCameraType(), CameraType::Home);
+    EXPECT_EQ(Cm(CameraType::Home).Follow(), nullptr) << "home follows nothing";
+    EXPECT_EQ(Cm(CameraType::Game).Follow(), nullptr);
+}
+
+}  // namespace
+}  // namespace gb::cameras::test
