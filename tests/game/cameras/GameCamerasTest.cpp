@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/camera/CameraBrain.h"
@@ -20,6 +21,8 @@
 #include "game/arena/ILevelViewProvider.h"
 #include "game/arena/LevelView.h"
 #include "game/arena/PlayerSpawner.h"
+#include "game/cameras/ArenaFraming.h"
+#include "game/cameras/CameraFacingObject.h"
 #include "game/cameras/CameraShake.h"
 #include "game/cameras/GameCamerasController.h"
 #include "game/cameras/SwitchToGameCamera.h"
@@ -180,7 +183,7 @@ TEST_F(GameCamerasTest, SwitchingAShakingCameraOffStillsIt) {
     auto& game = controller().GetCamera(CameraType::Game);
     auto* noise = game.cm->gameObject().GetComponent<engine::camera::VcamNoise>();
     controller().ShakeCamera(CameraShakeType::Heavy);
-    Seconds(0.3f);
+    Seconds(0.05f);  // while the gains still rise
     ASSERT_GT(noise->amplitudeGain, 0);
     controller().SwitchCameraTo(CameraType::End);
     EXPECT_FALSE(game.IsShaking());
@@ -265,6 +268,61 @@ TEST_F(GameCamerasTest, TheGameCameraLeansTowardThePlayerCarAndKeepsTheArena) {
     EXPECT_EQ(controller().CurrentCameraType(), CameraType::Home);
     EXPECT_EQ(Cm(CameraType::Home).Follow(), nullptr) << "home follows nothing";
     EXPECT_EQ(Cm(CameraType::Game).Follow(), nullptr);
+}
+
+TEST_F(GameCamerasTest, ABlockingSwitchCompletesOnlyOnceTheBlendHasEnded) {
+    auto command = app().Instantiate<SwitchToGameCamera>();
+    command->ShouldBlock = true;
+    auto run = command->Run();
+    int frames = 0;
+    for (; frames < 120 && !run.IsCompleted(); ++frames) host.Step();
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_GE(frames, 60) << "the one-second blend from the home camera";
+    EXPECT_LE(frames, 63);
+    EXPECT_FALSE(brain().IsBlending());
+}
+
+// A label faces along the line from the main camera to it, raised by the offset; ignoring an axis
+// leaves that axis out (an upright label).
+TEST_F(GameCamerasTest, AFacingObjectTurnsTowardTheMainCamera) {
+    struct Case {
+        bool ignoreY;
+    };
+    for (Case c : {Case{false}, Case{true}}) {
+        auto& label = engine::scene::World::Current().CreateGameObject("Label");
+        label.SetActive(false);
+        label.transform().SetPosition({4, 1, 6});
+        auto& facing = label.AddComponent<CameraFacingObject>();
+        facing.ignoreYOffset = c.ignoreY;
+        label.SetActive(true);
+        host.Step(2);
+        glm::vec3 camera = controller().MainCamera()->transform().position();
+        glm::vec3 expected = label.transform().position() - camera + facing.cameraOffset;
+        if (c.ignoreY) expected.y = 0;
+        EXPECT_NEAR(glm::dot(label.transform().forward(), glm::normalize(expected)), 1, 1e-3f) << c.ignoreY;
+        EXPECT_EQ(facing.vectorMask, glm::vec3(1, c.ignoreY ? 0 : 1, 1));
+        EXPECT_EQ(facing.facingCamera.get(), controller().MainCamera()) << "the main camera by default";
+    }
+}
+
+// Straight down on a ring of radius 10, with half-angle tangents 0.5 across and 1 up and margins
+// of a tenth: the narrow side decides (10 / (0.5 * 0.8)), and a rim that stands up comes closer
+// to the camera by its height, so the camera backs off by as much.
+TEST(ArenaFramingFit, TheNarrowSideAndTheRimHeightDecideTheDistance) {
+    const glm::quat down = glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0));
+    const ArenaFraming::Frame frame{{0.5f, 1}, 0.1f, 0.1f, 0.1f};
+    struct Case {
+        float height;
+        float distance;
+    };
+    for (Case c : {Case{0, 25}, Case{2, 27}}) {
+        ArenaFraming::Arena arena{{3, 0, -4}, 10, c.height};
+        EXPECT_NEAR(ArenaFraming::FitDistance(arena, down, arena.centre, frame), c.distance, 1e-3f) << c.height;
+    }
+    // Wider margins need more room; a screen twice as wide needs half the distance.
+    ArenaFraming::Arena flat{{0, 0, 0}, 10, 0};
+    EXPECT_NEAR(ArenaFraming::FitDistance(flat, down, flat.centre, {{0.5f, 1}, 0.25f, 0.1f, 0.1f}), 40, 1e-3f);
+    EXPECT_NEAR(ArenaFraming::FitDistance(flat, down, flat.centre, {{1, 1}, 0.1f, 0.1f, 0.1f}), 12.5f, 1e-3f);
 }
 
 }  // namespace
