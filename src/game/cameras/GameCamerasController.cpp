@@ -27,7 +27,7 @@ void GameCamerasController::SwitchCameraTo(CameraType type) {
     for (const auto& ref : cameras) {
         auto* camera = ref.get();
         if (!camera) continue;
-        if (camera->type == type && !chosen) chosen = camera;
+        if (camera->type == type) chosen = camera;
         camera->SetActive(camera->type == type);
     }
     // A type without a camera leaves none current, so nothing steers a camera that was just

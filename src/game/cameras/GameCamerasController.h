@@ -37,6 +37,8 @@ public:
     engine::render::Camera* MainCamera() const;
     engine::camera::CameraBrain* Brain() const;
 
+    // Activates every camera of `type` and deactivates the others; the last one of the type in
+    // the list becomes current.
     void SwitchCameraTo(CameraType type);
     // The first camera of `type`; throws InvalidOperationError when there is none.
     VirtualCamera& GetCamera(CameraType type) const;
