@@ -14,7 +14,7 @@
 #include "game/arena/LevelViewCustomizer.h"
 #include "game/arena/PrefabArea.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/flow/signals/SwitchingToGame.h"
+#include "game/signals/SwitchingToGame.h"
 #include "game/levels/ILevelProvider.h"
 #include "render/GlFixture.h"
 

@@ -32,8 +32,8 @@
 #include "game/combat/ICharacterManager.h"
 #include "game/flow/GameObjectDiFactory.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/flow/signals/LevelCompleting.h"
-#include "game/flow/signals/SwitchingToGame.h"
+#include "game/signals/LevelCompleting.h"
+#include "game/signals/SwitchingToGame.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "support/HeadlessEngine.h"
 
