@@ -62,12 +62,14 @@ protected:
         for (std::size_t i = 0; i < kLooks.size(); ++i) {
             const glm::vec3 at{(static_cast<float>(i % 3) - 1) * 3.2f, 0, (1.5f - static_cast<float>(i / 3)) * 3.4f};
             positions.push_back(at);
-            PlaceLook("Prefabs/Cars/" + kLooks[i].type + "/" + kLooks[i].type + "PlayerCar", at);
+            // Turned every way a car turns in a fight, so no look depends on its heading.
+            PlaceLook("Prefabs/Cars/" + kLooks[i].type + "/" + kLooks[i].type + "PlayerCar", at,
+                      static_cast<float>(i * 105 % 360));
         }
     }
 
     // Builds only the car's model, under a root of its own so its references resolve.
-    void PlaceLook(const std::string& prefab, glm::vec3 at) {
+    void PlaceLook(const std::string& prefab, glm::vec3 at, float yaw) {
         auto car = scene::Resources::LoadTemplate(prefab);
         ASSERT_TRUE(car) << prefab;
         nlohmann::json model;
@@ -77,6 +79,7 @@ protected:
         scene::Template look{prefab, {{"name", "Car"}, {"children", nlohmann::json::array({model})}}};
         scene::InstantiateOptions options;
         options.position = at;
+        options.rotation = scene::Transform::FromEuler({0, yaw, 0});
         scene::Instantiate(look, options);
     }
 
