@@ -230,6 +230,19 @@ TEST_F(CarPartsTest, NothingOutlivesTheCar) {
     for (auto& part : parts) EXPECT_FALSE(part) << "fallen or not, every part goes with the controller";
 }
 
+TEST_F(CarPartsTest, DestroyingTheWholeCarTakesFallenAndAttachedPartsAlike) {
+    HitTo(40, {5, 1, 0});
+    std::vector<Ref<CharacterPart>> parts(controller->characterParts());
+    const auto fallen = Fallen().size();
+    ASSERT_GT(fallen, 0u);
+    ASSERT_LT(fallen, parts.size());
+    engine::scene::World::Current().Destroy(*wreck);
+    Frames();
+    for (auto& part : parts) EXPECT_FALSE(part);
+    Frames(5);
+    EXPECT_THAT(host.log.Texts(LogLevel::Error), IsEmpty());
+}
+
 TEST_F(CarPartsTest, ACarWithTooFewPartsToLoseIgnoresHits) {
     GameObject& bare = host.world().CreateGameObject("Bare");
     bare.SetActive(false);
