@@ -6,7 +6,11 @@
 #include "game/cars/CharacterAnimator.h"
 #include "game/cars/CharacterCameraAnchor.h"
 #include "game/cars/CharacterEffectsController.h"
+#include "game/cars/CharacterPart.h"
+#include "game/cars/CharacterPartsController.h"
+#include "game/cars/CharacterWheels.h"
 #include "game/cars/PlayerView.h"
+#include "game/cars/WheelsRotator.h"
 
 namespace gb::cars {
 
@@ -19,6 +23,10 @@ void RegisterCarComponents() {
     ComponentRegistry::Register<CharacterEffectsController>();
     ComponentRegistry::Register<CharacterAfterDeathColliders>();
     ComponentRegistry::Register<CharacterCameraAnchor>();
+    ComponentRegistry::Register<CharacterWheels>();
+    ComponentRegistry::Register<WheelsRotator>();
+    ComponentRegistry::Register<CharacterPart>();
+    ComponentRegistry::Register<CharacterPartsController>();
 }
 
 }  // namespace gb::cars

@@ -1,6 +1,7 @@
 #include "game/carstates/CharacterDeathState.h"
 
 #include "engine/di/Container.h"
+#include "game/cars/CharacterPartsController.h"
 #include "game/cars/CharacterView.h"
 #include "game/damagers/DespawnParticlePool.h"
 
@@ -14,6 +15,9 @@ void CharacterDeathState::Enter() {
     auto& car = character();
     car.ResetDamage();
     car.Deactivate();
+    // Once per car and life, so finding the controller here costs nothing worth keeping.
+    if (auto* parts = car.gameObject().GetComponentInChildren<cars::CharacterPartsController>())
+        parts->FallOffAllParts();
     Spawn(particleType);
 }
 

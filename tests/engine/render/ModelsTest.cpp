@@ -108,8 +108,11 @@ TEST(ShippedModels, EveryModelInTheAssetsBuilds) {
     test::HeadlessEngine host;
     Models::ClearCache();
     int models = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(host.DefaultAssets() / "Models")) {
-        std::string path = "Models/" + entry.path().stem().string();
+    const auto root = host.DefaultAssets() / "Models";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;  // folders group models, e.g. the cars'
+        auto relative = std::filesystem::relative(entry.path(), root).replace_extension();
+        std::string path = "Models/" + relative.generic_string();
         auto mesh = Models::Load(path);
         ASSERT_NE(mesh, nullptr) << path << ": " << ::testing::PrintToString(host.log.Texts(core::LogLevel::Error));
         EXPECT_GT(mesh->triangleCount(), 0u) << path;
