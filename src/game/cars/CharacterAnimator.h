@@ -49,14 +49,15 @@ public:
     void Death();
     // Stops every animation and hides the animator's object.
     void Stop();
+    // Plays a one-shot animation (this animator's own, or one that outlives it) from its start and
+    // installs its callbacks, unless its clip is already the layer's; false when it did not start.
+    bool Play(CharacterAnimation& animation);
 
     // The layer's clip: kDriveClip, a one-shot clip's name (also once it ended), or empty.
     const std::string& CurrentClip() const;
     bool IsPlayingOneShot() const;
+    // The animation component, once the animator is awake.
     engine::anim::AnimationPlayer& Animation() const { return *player_; }
-
-protected:
-    bool Play(CharacterAnimation& animation);
 
 private:
     void PlayDrive();
