@@ -4,6 +4,8 @@
 #include "engine/anim/LinearMixer.h"
 #include "engine/scene/Behaviour.h"
 #include "game/cars/CharacterAnimation.h"
+#include "game/movement/ILeanAnimator.h"
+#include "game/weapons/IWeaponAnimator.h"
 
 namespace gb::engine::anim {
 class AnimationLayer;
@@ -20,7 +22,9 @@ namespace gb::cars {
 //   { "type": "CharacterAnimator", "attack": { "clip": "Animations/CarAttack" },
 //     "death": { "clip": "Animations/CarDeath" },
 //     "drive": { "clips": [ { "clip": "Animations/CarDriveLeft", "threshold": 0 }, ... ] } }
-class CharacterAnimator : public engine::scene::Behaviour {
+class CharacterAnimator : public engine::scene::Behaviour,
+                          public movement::ILeanAnimator,
+                          public weapons::IWeaponAnimator {
 public:
     static constexpr const char* kDriveClip = "Drive";
 
@@ -45,7 +49,7 @@ public:
     virtual void Move();
     // Plays the attack clip from its start, unless it is already the layer's clip; false when it
     // did not start (then no callback of this attack will come).
-    virtual bool Attack();
+    bool Attack() override;
     void Death();
     // Stops every animation and hides the animator's object.
     void Stop();
@@ -58,6 +62,11 @@ public:
     bool IsPlayingOneShot() const;
     // The animation component, once the animator is awake.
     engine::anim::AnimationPlayer& Animation() const { return *player_; }
+
+    float LeanCoef01() const override { return leanCoef01; }
+    void SetLeanCoef01(float value) override { leanCoef01 = value; }
+    tools::Event<>& AttackStarted() override { return attack.OnStart; }
+    tools::Event<>& AttackEnded() override { return attack.OnEnd; }
 
 private:
     void PlayDrive();
