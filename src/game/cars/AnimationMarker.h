@@ -1,18 +1,9 @@
 #pragma once
-#include <string>
+#include "engine/anim/AnimationClip.h"
 
 namespace gb::cars {
 
-// A named moment of a clip, in seconds from its start ("OnStart", "OnEnd").
-struct AnimationMarker {
-    std::string name;
-    float time = 0;
-
-    template <class V>
-    static void Reflect(V& v) {
-        v("name", &AnimationMarker::name);
-        v("time", &AnimationMarker::time);
-    }
-};
+// A named moment of a car's clip, in seconds from its start ("OnStart", "OnEnd").
+using AnimationMarker = engine::anim::ClipMarker;
 
 }  // namespace gb::cars

@@ -1,25 +1,53 @@
 #include "game/cars/CharacterAnimator.h"
 
-#include <algorithm>
-#include <glm/gtc/quaternion.hpp>
-
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/scene/GameObject.h"
 
 namespace gb::cars {
-using engine::scene::NextFrame;
-using engine::scene::Routine;
-using engine::scene::Seconds;
+
+namespace {
+constexpr std::string_view kOnStart = "OnStart";
+constexpr std::string_view kOnEnd = "OnEnd";
+}  // namespace
 
 CharacterAnimator::CharacterAnimator() {
     attack.name = "Attack";
     death.name = "Death";
+    death.length = 1;
+    drive.name = kDriveClip;
+}
+
+void CharacterAnimator::Awake() {
+    player_ = gameObject().GetComponent<engine::anim::AnimationPlayer>();
+    if (!player_) player_ = &gameObject().AddComponent<engine::anim::AnimationPlayer>();
+    body_ = &player_->layer(0);
+    body_->onMarker = [this](const engine::anim::AnimationClip&, const engine::anim::ClipMarker& marker) {
+        OnMarker(marker);
+    };
+    body_->onEnd = [this](const engine::anim::AnimationClip&) { OnClipEnd(); };
+    attack.TakeTimingFromClip();
+    death.TakeTimingFromClip();
+}
+
+const std::string& CharacterAnimator::CurrentClip() const {
+    static const std::string kNone;
+    return body_ ? body_->CurrentName() : kNone;
+}
+
+bool CharacterAnimator::IsPlayingOneShot() const {
+    return body_ && body_->IsPlaying() && body_->CurrentClip();
 }
 
 void CharacterAnimator::Move() {
-    if (oneShotPlaying_ || !isActiveAndEnabled()) return;
-    currentClip_ = kDriveClip;
-    StopLean();
-    leanRoutine_ = StartRoutine(Lean());
+    if (!body_ || IsPlayingOneShot() || !isActiveAndEnabled()) return;
+    PlayDrive();
+}
+
+void CharacterAnimator::PlayDrive() {
+    playing_ = nullptr;
+    body_->Play(drive);
+    leaning_ = true;
+    drive.parameter = leanCoef01;
 }
 
 bool CharacterAnimator::Attack() {
@@ -31,54 +59,54 @@ void CharacterAnimator::Death() {
 }
 
 void CharacterAnimator::Stop() {
-    StopAllRoutines();
-    leanRoutine_ = {};
-    clipRoutine_ = {};
-    oneShotPlaying_ = false;
-    currentClip_.clear();
+    leaning_ = false;
+    playing_ = nullptr;
+    if (player_) player_->Stop();
     gameObject().SetActive(false);
 }
 
-bool CharacterAnimator::Play(CharacterAnimation& clip) {
-    if (currentClip_ == clip.name || !isActiveAndEnabled()) return false;
-    StopLean();
-    if (clipRoutine_) StopRoutine(clipRoutine_);
-    currentClip_ = clip.name;
-    oneShotPlaying_ = true;
-    clipRoutine_ = StartRoutine(PlayOneShot(clip));
+bool CharacterAnimator::Play(CharacterAnimation& animation) {
+    if (!body_ || !isActiveAndEnabled()) return false;
+    if (body_->CurrentClip() && body_->CurrentName() == animation.name) return false;
+    leaning_ = false;
+    body_->Stop();
+    playing_ = &animation;
+    started_ = false;
+    ended_ = false;
+    body_->Play(animation.Playable());
+    if (playing_ == &animation && !animation.HasMarker(kOnStart)) FireStart(animation);
     return true;
 }
 
-Routine CharacterAnimator::PlayOneShot(CharacterAnimation& clip) {
-    const float start = clip.StartTime();
-    const float end = std::max(clip.EndTime(), start);
-    co_await Seconds{start};
-    clip.OnStart.Invoke();
-    co_await Seconds{end - start};
-    clip.OnEnd.Invoke();
-    if (clip.length > end) co_await Seconds{clip.length - end};
-    clipRoutine_ = {};
-    oneShotPlaying_ = false;
-    // A finished attack hands the layer back to the drive blend; a death keeps its last pose.
-    if (&clip == &attack) {
-        currentClip_ = kDriveClip;
-        leanRoutine_ = StartRoutine(Lean());
-    }
+void CharacterAnimator::FireStart(CharacterAnimation& animation) {
+    started_ = true;
+    animation.OnStart.Invoke();
 }
 
-Routine CharacterAnimator::Lean() {
-    while (true) {
-        if (auto* leaning = body.get()) {
-            const float roll = -(std::clamp(leanCoef01, 0.0f, 1.0f) - 0.5f) * 2 * maxLeanAngle;
-            leaning->transform().SetLocalRotation(glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1)));
-        }
-        co_await NextFrame{};
-    }
+void CharacterAnimator::FireEnd(CharacterAnimation& animation) {
+    ended_ = true;
+    animation.OnEnd.Invoke();
 }
 
-void CharacterAnimator::StopLean() {
-    if (leanRoutine_) StopRoutine(leanRoutine_);
-    leanRoutine_ = {};
+void CharacterAnimator::OnMarker(const engine::anim::ClipMarker& marker) {
+    if (!playing_) return;
+    if (marker.name == kOnStart && !started_) FireStart(*playing_);
+    // A callback may have played something else.
+    if (playing_ && marker.name == kOnEnd && !ended_) FireEnd(*playing_);
+}
+
+void CharacterAnimator::OnClipEnd() {
+    CharacterAnimation* finished = playing_;
+    if (!finished) return;
+    if (!ended_) FireEnd(*finished);
+    if (playing_ != finished) return;
+    playing_ = nullptr;
+    // A finished attack hands the layer back to the drive mixer; a death keeps its last pose.
+    if (finished == &attack && isActiveAndEnabled()) PlayDrive();
+}
+
+void CharacterAnimator::Update() {
+    if (leaning_) drive.parameter = leanCoef01;
 }
 
 }  // namespace gb::cars

@@ -1,50 +1,67 @@
 #pragma once
 #include <string>
 
+#include "engine/anim/LinearMixer.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
 #include "game/cars/CharacterAnimation.h"
 #include "game/movement/ILeanAnimator.h"
 #include "game/weapons/IWeaponAnimator.h"
 
+namespace gb::engine::anim {
+class AnimationLayer;
+class AnimationPlayer;
+}  // namespace gb::engine::anim
+
 namespace gb::cars {
 
-// Plays a car's animations on one layer: the drive blend, and the one-shot attack and death
-// clips whose markers tell the weapon when to fire and when the attack is over. Clips run on
-// game time. While the drive blend plays, the lean routine follows `leanCoef01` (written by
-// the movement every frame) and rolls `body` toward the turn.
-class CharacterAnimator : public engine::scene::Behaviour, public movement::ILeanAnimator, public weapons::IWeaponAnimator {
+// Plays a car's animations on the first layer of its animation component (an AnimationPlayer on
+// the same object, added when the template has none): the drive mixer blended by lean, and the
+// one-shot attack and death clips whose markers tell the weapon when to fire and when the attack is
+// over. Clips run on game time in the engine's animation stage. While the drive mixer plays, the
+// animator leans: every frame it hands the mixer `leanCoef01` (written by the movement) as its parameter.
+//   { "type": "CharacterAnimator", "attack": { "clip": "Animations/CarAttack" },
+//     "death": { "clip": "Animations/CarDeath" },
+//     "drive": { "clips": [ { "clip": "Animations/CarDriveLeft", "threshold": 0 }, ... ] } }
+class CharacterAnimator : public engine::scene::Behaviour,
+                          public movement::ILeanAnimator,
+                          public weapons::IWeaponAnimator {
 public:
     static constexpr const char* kDriveClip = "Drive";
 
     CharacterAnimation attack;
     CharacterAnimation death;
-    engine::scene::Ref<engine::scene::GameObject> body;  // optional: the part that leans
-    float maxLeanAngle = 6;                              // degrees of roll at full lean
-    float leanCoef01 = 0.5f;                             // 0 full left, 0.5 straight, 1 full right
+    engine::anim::LinearMixer drive;
+    float leanCoef01 = 0.5f;  // 0 full left, 0.5 straight, 1 full right
 
     template <class V>
     static void Reflect(V& v) {
         v("attack", &CharacterAnimator::attack);
         v("death", &CharacterAnimator::death);
-        v("body", &CharacterAnimator::body);
-        v("maxLeanAngle", &CharacterAnimator::maxLeanAngle);
+        v("drive", &CharacterAnimator::drive);
     }
 
     CharacterAnimator();
 
-    // Plays the drive blend unless a one-shot clip is playing.
+    void Awake() override;
+    void Update() override;
+
+    // Plays the drive mixer unless a one-shot clip is playing.
     virtual void Move();
-    // Plays the attack clip from its start, unless it is already playing; false when it
+    // Plays the attack clip from its start, unless it is already the layer's clip; false when it
     // did not start (then no callback of this attack will come).
     bool Attack() override;
     void Death();
     // Stops every animation and hides the animator's object.
     void Stop();
+    // Plays a one-shot animation (this animator's own, or one that outlives it) from its start and
+    // installs its callbacks, unless its clip is already the layer's; false when it did not start.
+    bool Play(CharacterAnimation& animation);
 
-    // The clip on the layer: kDriveClip, a one-shot clip's name, or empty.
-    const std::string& CurrentClip() const { return currentClip_; }
-    bool IsPlayingOneShot() const { return oneShotPlaying_; }
+    // The layer's clip: kDriveClip, a one-shot clip's name (also once it ended), or empty.
+    const std::string& CurrentClip() const;
+    bool IsPlayingOneShot() const;
+    // The animation component, once the animator is awake.
+    engine::anim::AnimationPlayer& Animation() const { return *player_; }
 
     float LeanCoef01() const override { return leanCoef01; }
     void SetLeanCoef01(float value) override { leanCoef01 = value; }
@@ -52,15 +69,18 @@ public:
     tools::Event<>& AttackEnded() override { return attack.OnEnd; }
 
 private:
-    bool Play(CharacterAnimation& clip);
-    engine::scene::Routine PlayOneShot(CharacterAnimation& clip);
-    engine::scene::Routine Lean();
-    void StopLean();
+    void PlayDrive();
+    void OnMarker(const engine::anim::ClipMarker& marker);
+    void OnClipEnd();
+    void FireStart(CharacterAnimation& animation);
+    void FireEnd(CharacterAnimation& animation);
 
-    std::string currentClip_;
-    bool oneShotPlaying_ = false;
-    engine::scene::RoutineHandle clipRoutine_;
-    engine::scene::RoutineHandle leanRoutine_;
+    engine::anim::AnimationPlayer* player_ = nullptr;
+    engine::anim::AnimationLayer* body_ = nullptr;
+    CharacterAnimation* playing_ = nullptr;  // the one-shot animation whose callbacks are due
+    bool started_ = false;
+    bool ended_ = false;
+    bool leaning_ = false;
 };
 
 }  // namespace gb::cars

@@ -1,5 +1,6 @@
 #include "game/cars/RegisterCarComponents.h"
 
+#include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/cars/BotView.h"
 #include "game/cars/CharacterAfterDeathColliders.h"
@@ -10,16 +11,20 @@
 #include "game/cars/CharacterPartsController.h"
 #include "game/cars/CharacterWheels.h"
 #include "game/cars/PlayerView.h"
+#include "game/cars/TurtleCharacterAnimator.h"
 #include "game/cars/WheelsRotator.h"
 
 namespace gb::cars {
 
 void RegisterCarComponents() {
     using engine::scene::ComponentRegistry;
+    // The animators are made of the engine's animation components.
+    engine::anim::RegisterAnimationComponents();
     ComponentRegistry::Register<CharacterView>();
     ComponentRegistry::Register<PlayerView>();
     ComponentRegistry::Register<BotView>();
     ComponentRegistry::Register<CharacterAnimator>();
+    ComponentRegistry::Register<TurtleCharacterAnimator>();
     ComponentRegistry::Register<CharacterEffectsController>();
     ComponentRegistry::Register<CharacterAfterDeathColliders>();
     ComponentRegistry::Register<CharacterCameraAnchor>();
