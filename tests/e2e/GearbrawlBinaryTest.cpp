@@ -108,6 +108,21 @@ TEST(GearbrawlBinaryTest, TwoLevelsWonFromHomeAreSavedAndRewarded) {
                               "I <color=green>Loading level 2 with id: Tutorial_2, area: Area_Meadow </color>"}));
 }
 
+TEST(GearbrawlBinaryTest, ALevelFailedAndRestartedIsUnderWayAgain) {
+    Session session;
+    Lines arguments{"--headless", "--frames", "900", "--dump-state", session.Path("state.json")};
+    for (const char* step : {"Start level@1", "Level fail", "Restart"})
+        arguments.insert(arguments.end(), {"--debug-action", step});
+
+    const Outcome outcome = session.Run(arguments);
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json state = session.State();
+    EXPECT_EQ(state["level"]["state"], "Started");
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["errors"], 0);
+}
+
 TEST(GearbrawlBinaryTest, ProgressSurvivesARestart) {
     Session session;
     Lines first{"--headless", "--frames", "500", "--debug-action", "Start level@1", "--debug-action", "Level complete",
