@@ -1,10 +1,12 @@
 // gearbrawl: runs the game in a window, or headless for tests, simulations and benchmarks.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "engine/app/Engine.h"
 #include "engine/app/SdlPlatform.h"
@@ -60,13 +62,20 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 // Headless runs without --frames stop after this many frames (ten seconds of game time).
 constexpr int kDefaultHeadlessFrames = 600;
 
-// Digits only: the unsigned conversion would otherwise take "-5" as a huge number.
-const CLI::Validator kWholeNumber(
-    [](std::string& text) -> std::string {
-        if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return {};
-        return "Value " + text + " is not a non-negative whole number";
-    },
-    "UINT");
+// Digits only, and no more than `largest`: the conversion would otherwise take "-5" as a huge
+// number, or cut a number too large for its option down to some other value.
+CLI::Validator WholeNumberUpTo(std::uint64_t largest) {
+    return CLI::Validator(
+        [largest](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            auto [stop, error] = std::from_chars(text.data(), end, value);
+            bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (digitsOnly && error == std::errc() && stop == end && value <= largest) return {};
+            return "Value " + text + " is not a whole number from 0 to " + std::to_string(largest);
+        },
+        "UINT");
+}
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/gearbrawl";
@@ -95,8 +104,10 @@ int main(int argc, char** argv) {
     CLI::App cli("Gearbrawl: a one-finger arcade car-battle game", "gearbrawl");
     cli.add_flag("--headless", options.headless, "Run without a window, on the virtual clock");
     cli.add_flag("--realtime", options.realtime, "Headless, but on the wall clock");
-    cli.add_option("--frames", options.frames, "Stop after N frames (0: until closed)")->check(kWholeNumber);
-    cli.add_option("--seed", options.seed, "Seed of the global random generator")->check(kWholeNumber);
+    cli.add_option("--frames", options.frames, "Stop after N frames (0: until closed)")
+        ->check(WholeNumberUpTo(std::numeric_limits<int>::max()));
+    cli.add_option("--seed", options.seed, "Seed of the global random generator")
+        ->check(WholeNumberUpTo(std::numeric_limits<std::uint64_t>::max()));
     cli.add_option("--data-dir", options.dataDir, "Where saves, cache and preferences live");
     cli.add_option("--assets", options.assetsDir, "The game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--log-file", options.logFile, "Write every log line to FILE as 'I|W|E text'");
@@ -161,6 +172,7 @@ int main(int argc, char** argv) {
     gb::engine::app::Engine::Options engineOptions;
     auto& info = engineOptions.info;
     info.dataDirectory = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    const std::string dataDirectory = info.dataDirectory.string();
     info.assetsDirectory = options.assetsDir;
     info.build = options.build == "release" ? gb::engine::core::BuildKind::Release : gb::engine::core::BuildKind::Debug;
     info.platform = options.platform == "android" ? gb::engine::core::PlatformKind::Android
@@ -196,6 +208,8 @@ int main(int argc, char** argv) {
     std::shared_ptr<const gb::engine::render::Screenshot::Outcome> shot;
 
     nlohmann::json state;
+    bool saved = true;
+    int exitStatus = 0;
     {
         gb::engine::app::Engine engine(std::move(engineOptions));
         gb::engine::render::RenderDevice::Install(engine);
@@ -205,6 +219,15 @@ int main(int argc, char** argv) {
         gb::Gearbrawl::Boot(engine);
         engine.Run(frames);
         state = gb::engine::app::StateDump::Collect(engine);
+        exitStatus = engine.exitStatus();
+        saved = engine.Shutdown();
+    }
+    // A --debug-action naming no action is found once the game has added its actions: a usage error
+    // like any other, so nothing is written.
+    if (exitStatus == gb::debug::DebugActionScript::kUsageError) {
+        std::cerr << "gearbrawl: --debug-action: the game has no such action (the log names them)\n" << cli.help();
+        Log::CloseFile();
+        return exitStatus;
     }
     if (!options.dumpState.empty()) {
         std::ofstream out(options.dumpState, std::ios::trunc);
@@ -218,6 +241,7 @@ int main(int argc, char** argv) {
     bool shotFailed = shot && !shot->written;
     if (shot && !shot->taken)
         Log::Error("The run ended before frame " + std::to_string(options.screenshotFrame) + ": no screenshot");
+    if (!saved) Log::Error("The game could not be saved to " + dataDirectory);
     Log::CloseFile();
-    return shotFailed ? 1 : 0;
+    return shotFailed || !saved || exitStatus != 0 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -107,6 +108,21 @@ TEST(GearbrawlBinaryTest, TwoLevelsWonFromHomeAreSavedAndRewarded) {
                               "I <color=green>Loading level 2 with id: Tutorial_2, area: Area_Meadow </color>"}));
 }
 
+TEST(GearbrawlBinaryTest, ALevelFailedAndRestartedIsUnderWayAgain) {
+    Session session;
+    Lines arguments{"--headless", "--frames", "900", "--dump-state", session.Path("state.json")};
+    for (const char* step : {"Start level@1", "Level fail", "Restart"})
+        arguments.insert(arguments.end(), {"--debug-action", step});
+
+    const Outcome outcome = session.Run(arguments);
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json state = session.State();
+    EXPECT_EQ(state["level"]["state"], "Started");
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["errors"], 0);
+}
+
 TEST(GearbrawlBinaryTest, ProgressSurvivesARestart) {
     Session session;
     Lines first{"--headless", "--frames", "500", "--debug-action", "Start level@1", "--debug-action", "Level complete",
@@ -125,9 +141,44 @@ TEST(GearbrawlBinaryTest, ProgressSurvivesARestart) {
     EXPECT_EQ(state["wallet"]["Bat"], 1);
 }
 
+TEST(GearbrawlBinaryTest, ARealTimeHeadlessRunKeepsToTheWallClock) {
+    Session session;
+    const Outcome outcome =
+        session.Run({"--headless", "--realtime", "--frames", "120", "--dump-state", session.Path("state.json")});
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    // 120 frames at 60 a second take two seconds of game time; pacing can only add to that, so half
+    // of it is a bound no busy machine can miss. Unpaced, the frames were over in a quarter second.
+    EXPECT_GE(session.State()["time"].get<double>(), 1.0);
+}
+
+TEST(GearbrawlBinaryTest, ADataFolderThatCannotBeWrittenIsToldOnceAndTheRunFailsAtTheEnd) {
+    Session session;
+    const auto notAFolder = session.dir / "data";
+    std::ofstream(notAFolder) << "a file where the data folder should be";
+
+    const Outcome outcome = GameProcess::Run(GB_GEARBRAWL_BIN,
+                                             {"--headless", "--frames", "600", "--dump-state",
+                                              session.Path("state.json"), "--log-file", session.Path("log.txt")},
+                                             notAFolder, session.dir / "output.txt");
+
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    EXPECT_EQ(session.State()["activeScene"], "Game") << "the game is played without saving";
+    Lines errors;
+    for (auto& line : GameProcess::ReadLines(session.dir / "log.txt"))
+        if (line.starts_with("E ")) errors.push_back(line);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "E The data directory " + notAFolder.string() +
+                                  " cannot be written (Not a directory): the game goes on without saving");
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), errors.front()), 1) << "said once";
+    EXPECT_EQ(errors.back(), "E The game could not be saved to " + notAFolder.string());
+    EXPECT_LE(errors.size(), 10u) << "not a line per frame";
+}
+
 struct TargetCase {
     std::string build;
     std::string platform;
+    std::string dumpedBuild, dumpedPlatform;
     std::string modules;
 };
 void PrintTo(const TargetCase& c, std::ostream* out) {
@@ -146,15 +197,33 @@ TEST_P(BuildTargetTest, TheBuildAndPlatformChooseTheActiveModules) {
     EXPECT_EQ(session.ActiveModulesLines(),
               Lines{"I <color=green>Active modules ordered by priority: " + GetParam().modules + "</color>"});
     const nlohmann::json state = session.State();
+    EXPECT_EQ(state["build"], GetParam().dumpedBuild);
+    EXPECT_EQ(state["platform"], GetParam().dumpedPlatform);
     EXPECT_EQ(state["activeScene"], "Game");
     EXPECT_EQ(state["gameStarted"], true);
     EXPECT_EQ(state["errors"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, BuildTargetTest,
-                         ::testing::Values(TargetCase{"debug", "android", kAllModules},
-                                           TargetCase{"release", "android", kAllModules},
-                                           TargetCase{"release", "ios", kAllModules}));
+// Each row names the modules its target must run. Every module built so far supports all builds and
+// platforms, so the lists agree for now; the dumped target shows the options reached the game.
+INSTANTIATE_TEST_SUITE_P(
+    Targets, BuildTargetTest,
+    ::testing::Values(
+        TargetCase{"debug", "editor", "Debug", "Editor",
+                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
+                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
+        TargetCase{"debug", "android", "Debug", "Android",
+                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
+                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
+        TargetCase{"release", "editor", "Release", "Editor",
+                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
+                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
+        TargetCase{"release", "android", "Release", "Android",
+                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
+                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
+        TargetCase{"release", "ios", "Release", "IOS",
+                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
+                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"}));
 
 class BadCommandLineTest : public ::testing::TestWithParam<Lines> {};
 
@@ -171,12 +240,15 @@ TEST_P(BadCommandLineTest, ExitsWithAUsageErrorAndRunsNothing) {
     EXPECT_FALSE(std::filesystem::exists(session.Path("state.json")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, BadCommandLineTest,
-                         ::testing::Values(Lines{"--bogus"}, Lines{"stray"}, Lines{"--frames", "abc"},
-                                           Lines{"--frames", "-1"}, Lines{"--frames", "99999999999"},
-                                           Lines{"--seed", "-5"}, Lines{"--seed", "abc"}, Lines{"--build", "beta"},
-                                           Lines{"--platform", "pc"}, Lines{"--assets", "/nonexistent/gearbrawl"},
-                                           Lines{"--log-file", "/nonexistent/gearbrawl/log.txt"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadCommandLineTest,
+    ::testing::Values(Lines{"--bogus"}, Lines{"stray"}, Lines{"--frames", "abc"}, Lines{"--frames", "-1"},
+                      Lines{"--frames", "99999999999"}, Lines{"--seed", "-5"}, Lines{"--seed", "abc"},
+                      Lines{"--seed", "99999999999999999999999"}, Lines{"--seed", "18446744073709551616"},
+                      Lines{"--headless", "--debug-action", "Bogus thing"},
+                      Lines{"--headless", "--debug-action", "Start level", "--debug-action", "Choose level x"},
+                      Lines{"--build", "beta"}, Lines{"--platform", "pc"}, Lines{"--assets", "/nonexistent/gearbrawl"},
+                      Lines{"--log-file", "/nonexistent/gearbrawl/log.txt"}));
 
 }  // namespace
 }  // namespace gb::e2e

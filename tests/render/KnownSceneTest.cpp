@@ -121,6 +121,20 @@ TEST_F(KnownSceneTest, AFilledImageShowsItsShareAndACanvasGroupFades) {
     EXPECT_TRUE(Near(frame.At(right.x, right.y), {1, 0, 0}, 1));
 }
 
+// A sprite named by data that is not there: the image keeps its place and colour, drawn as its
+// plain shape, and the log says so once, not every frame.
+TEST_F(KnownSceneTest, AMissingSpriteIsDrawnAsThePlainShapeAndReportedOnce) {
+    fill->sprite = "Ui/Icons/DoesNotExist";
+    fill->fillAmount = 1;
+    Frame();
+    PixelBuffer frame = Frame();
+
+    glm::ivec2 inside = CanvasPixel({100, -500});
+    EXPECT_TRUE(Near(frame.At(inside.x, inside.y), {1, 0, 0}, 1));
+    EXPECT_EQ(log.Texts(core::LogLevel::Error),
+              std::vector<std::string>{"Sprite Ui/Icons/DoesNotExist wasn't found or is not an image"});
+}
+
 TEST_F(KnownSceneTest, ShapesAndRadialFillsCutTheirRectangles) {
     PixelBuffer frame = Frame();
     glm::ivec2 circle = CanvasPixel({-350, -780});

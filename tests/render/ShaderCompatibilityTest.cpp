@@ -33,5 +33,17 @@ TEST_F(ShaderCompatibility, ShaderErrorsAreReportedWithTheCompilersWords) {
     }
 }
 
+// Each stage compiles on its own, but they disagree on the type of the value they pass: the program
+// does not link, and the renderer is told why.
+TEST_F(ShaderCompatibility, StagesThatDoNotFitTogetherAreALinkError) {
+    try {
+        GlProgram mismatched(gl->glslVersion(), "out vec3 shade; void main() { shade = vec3(1.0); gl_Position = vec4(0.0); }",
+                             "in vec4 shade; layout(location = 0) out vec4 o; void main() { o = shade; }", "mismatched");
+        FAIL() << "the mismatched stages linked";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("The mismatched shaders do not link: "), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace gb::engine::render::testing

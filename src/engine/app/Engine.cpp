@@ -3,6 +3,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/WritableDirectory.h"
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,7 +18,9 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 Engine::Engine(Options options)
     : info_(std::move(options.info)),
-      clock_(options.virtualTime),
+      wallClock_(options.wallClock ? *options.wallClock : core::WallClock::System()),
+      clock_(options.virtualTime, wallClock_),
+      pacer_(wallClock_),
       preferences_(info_.dataDirectory / "prefs.json"),
       platform_(options.platform ? std::move(options.platform) : std::make_unique<NullPlatform>()),
       previous_(g_engine) {
@@ -25,7 +28,15 @@ Engine::Engine(Options options)
     async::MainThread::SetCurrentAsMain();
     std::error_code ec;
     std::filesystem::create_directories(info_.dataDirectory, ec);
-    if (ec) core::Log::Error("Cannot create the data directory " + info_.dataDirectory.string() + ": " + ec.message());
+    auto problem =
+        ec ? std::optional<std::string>(ec.message()) : core::WritableDirectory::Problem(info_.dataDirectory);
+    if (problem) {
+        // Said once, here: the game is playable without saving, and writes retry quietly.
+        dataDirectoryUnwritable_ = true;
+        core::Log::Error("The data directory " + info_.dataDirectory.string() + " cannot be written (" + *problem +
+                         "): the game goes on without saving");
+        preferences_.MarkUnwritable(*problem);
+    }
     scene::Resources::SetRoot(info_.assetsDirectory);
     preferences_.Load();
     world_ = std::make_unique<scene::World>(clock_);
@@ -36,12 +47,21 @@ Engine::Engine(Options options)
 }
 
 Engine::~Engine() {
-    NotifyQuit();
-    world_.reset();
-    while (!services_.empty()) services_.pop_back();
-    preferences_.Flush();
+    Shutdown();
     async::MainThread::Clear();
     g_engine = previous_;
+}
+
+bool Engine::Shutdown() {
+    if (!shutDown_) {
+        shutDown_ = true;
+        NotifyQuit();
+        world_.reset();
+        while (!services_.empty()) services_.pop_back();
+        savedAtShutdown_ = preferences_.Flush();
+        if (dataDirectoryUnwritable_ && core::WritableDirectory::Problem(info_.dataDirectory)) savedAtShutdown_ = false;
+    }
+    return savedAtShutdown_;
 }
 
 Engine& Engine::Current() {
@@ -114,8 +134,11 @@ void Engine::Frame() {
 
     RunStage(FrameStage::Render);
     world_->FlushDestroyed();
-    if (preferences_.IsDirty()) preferences_.Flush();
+    preferences_.FlushWhenDue(clock_.realtimeSinceStartup());
     platform_->Present();
+    // A window or a --realtime run keeps to the target rate, so game time follows the wall clock
+    // at the speed a player sees; the virtual clock runs as fast as it can.
+    if (!clock_.IsVirtual()) pacer_.EndFrame(info_.targetFrameRate);
 }
 
 void Engine::Run(int maxFrames) {

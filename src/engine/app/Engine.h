@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -6,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/FrameStage.h"
 #include "engine/app/Platform.h"
 #include "engine/async/TimerQueue.h"
@@ -26,6 +28,7 @@ public:
         core::AppInfo info;
         bool virtualTime = true;  // headless runs unless --realtime
         std::unique_ptr<Platform> platform;
+        core::WallClock* wallClock = nullptr;  // the machine's steady clock unless a test drives its own
     };
 
     explicit Engine(Options options);
@@ -67,7 +70,17 @@ public:
     void Frame();
     // Runs frames until quit is requested, the platform closes, or `maxFrames` (when > 0) ran.
     void Run(int maxFrames);
-    void RequestQuit() { quitRequested_ = true; }
+    // Ends the run after the current frame; a non-zero status (the worst asked for) is what the
+    // process should exit with.
+    void RequestQuit(int exitStatus = 0) {
+        quitRequested_ = true;
+        exitStatus_ = std::max(exitStatus_, exitStatus);
+    }
+    int exitStatus() const { return exitStatus_; }
+    // Ends the game: quit notification, world and services gone, preferences written. False when
+    // something could not be saved (the data directory stayed unwritable, or changes are left
+    // unwritten). The destructor does it when nobody asked.
+    bool Shutdown();
     bool quitRequested() const { return quitRequested_; }
 
     // Pause and quit notifications of the platform, delivered to listeners.
@@ -81,7 +94,9 @@ private:
     void FixedSteps();
 
     core::AppInfo info_;
+    core::WallClock& wallClock_;
     core::Clock clock_;
+    FramePacer pacer_;
     core::Preferences preferences_;
     async::TimerQueue timers_;
     input::Pointer pointer_;
@@ -94,7 +109,11 @@ private:
     std::vector<std::function<void()>> quitListeners_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    int exitStatus_ = 0;
     bool quitNotified_ = false;
+    bool dataDirectoryUnwritable_ = false;  // found so at start-up
+    bool shutDown_ = false;
+    bool savedAtShutdown_ = true;
     Engine* previous_;
 };
 

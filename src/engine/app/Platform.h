@@ -15,7 +15,7 @@ public:
     virtual ~Platform() = default;
     // Reads pending events; false once the user asked to quit.
     virtual bool PumpEvents() = 0;
-    // Shows the drawn frame and paces to the target frame rate.
+    // Shows the drawn frame; the engine then paces runs on the wall clock to the target frame rate.
     virtual void Present() {}
     virtual bool IsHeadless() const { return true; }
     // Called once by the engine that runs on this platform, at the end of its construction: the
@@ -32,7 +32,7 @@ public:
     virtual std::vector<std::pair<std::string, std::string>> DeviceFacts() const { return {}; }
 };
 
-// No window, no input device, no pacing.
+// No window, no input device.
 class NullPlatform : public Platform {
 public:
     bool PumpEvents() override { return true; }

@@ -1,7 +1,6 @@
 #include "engine/app/SdlPlatform.h"
 
 #include <cstring>
-#include <thread>
 
 #include "engine/app/Engine.h"
 #include "engine/app/SdlKeyboardInput.h"
@@ -200,26 +199,6 @@ void SdlPlatform::SetPaused(bool paused) {
 void SdlPlatform::Present() {
     if (imgui_) imgui_->Draw(debugGui_, debugGuiOpen_);
     SDL_GL_SwapWindow(window_);
-    Pace();
-}
-
-// Sleeps away what is left of the frame at the target rate; vsync alone may run faster
-// (high refresh displays) or not at all (hidden windows, virtual displays).
-void SdlPlatform::Pace() {
-    int target = engine_ ? engine_->info().targetFrameRate : -1;
-    if (target <= 0) return;
-    using namespace std::chrono;
-    auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / target));
-    auto now = steady_clock::now();
-    if (nextFrame_ == steady_clock::time_point{}) {
-        nextFrame_ = now + period;
-    } else if (now < nextFrame_) {
-        std::this_thread::sleep_until(nextFrame_);
-        nextFrame_ += period;
-    } else {
-        // Late: catch up within one frame, but never sprint through a long stall.
-        nextFrame_ = now - nextFrame_ > period ? now + period : nextFrame_ + period;
-    }
 }
 
 std::vector<std::pair<std::string, std::string>> SdlPlatform::DeviceFacts() const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +55,6 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
     void RefreshSurface();
-    void Pace();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -68,7 +66,6 @@ private:
     Engine* engine_ = nullptr;
     bool quit_ = false;
     bool paused_ = false;
-    std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 }  // namespace gb::engine::app

@@ -22,6 +22,9 @@ nlohmann::json StateDump::Collect(Engine& engine) {
     auto& world = engine.world();
     state["frame"] = engine.clock().frameCount();
     state["time"] = engine.clock().time();
+    // What the modules were told they run on, so a run can show its target was honoured.
+    state["build"] = EnumToString(engine.info().build);
+    state["platform"] = EnumToString(engine.info().platform);
     state["activeScene"] = world.activeScene() ? world.activeScene()->name() : "";
     nlohmann::json scenes = nlohmann::json::array();
     for (int i = 0; i < world.sceneCount(); ++i) scenes.push_back(world.GetSceneAt(i).name());

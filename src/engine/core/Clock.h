@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/core/WallClock.h"
+
 namespace gb::engine::core {
 
 // Owns all time of a running game. Game time is scaled by `timeScale`; unscaled time
@@ -13,7 +15,7 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr double kVirtualFrame = 1.0 / 60.0;
 
-    explicit Clock(bool virtualRealTime);
+    explicit Clock(bool virtualRealTime, WallClock& wall = WallClock::System());
 
     // Starts a new frame: advances every clock by one frame (virtual runs) or by the
     // measured wall time since the last frame (real runs, clamped to a quarter second).
@@ -46,8 +48,9 @@ public:
 
 private:
     bool virtual_;
-    std::chrono::steady_clock::time_point start_;
-    std::chrono::steady_clock::time_point lastFrameWall_;
+    WallClock* wall_;
+    double start_;          // wall clock at creation
+    double lastFrameWall_;  // wall clock when the last frame began
     double realTime_ = 0;
     float time_ = 0;
     float deltaTime_ = 0;

@@ -1,11 +1,13 @@
 #include "engine/core/Preferences.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/SafeFile.h"
+#include "engine/core/WritableDirectory.h"
 
 namespace gb::engine::core {
 
@@ -28,14 +30,48 @@ void Preferences::Load() {
     }
 }
 
+namespace {
+constexpr double kFirstRetryDelay = 1;
+constexpr double kLongestRetryDelay = 60;
+}  // namespace
+
 bool Preferences::Flush() {
     if (!dirty_ || file_.empty()) return true;
+    const auto directory = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    if (writeProblem_) {
+        // Already told: look quietly, so a directory that still refuses adds nothing to the log.
+        if (auto problem = WritableDirectory::Problem(directory)) {
+            writeProblem_ = std::move(problem);
+            return false;
+        }
+    }
     nlohmann::json json = nlohmann::json::object();
     for (auto& [key, value] : values_) json[key] = value;
-    if (!SafeFile::Write(file_, json.dump(2))) return false;
+    if (!SafeFile::Write(file_, json.dump(2))) {
+        if (!writeProblem_) {
+            writeProblem_ = WritableDirectory::Problem(directory).value_or("the file could not be replaced");
+            Log::Error("Preferences cannot be saved to " + directory.string() + " (" + *writeProblem_ +
+                       "): trying again later");
+        }
+        return false;
+    }
+    if (writeProblem_) Log::Info("Preferences are saved again");
+    writeProblem_.reset();
     dirty_ = false;
     return true;
 }
+
+void Preferences::FlushWhenDue(double now) {
+    if (!dirty_ || now < retryAt_) return;
+    if (Flush()) {
+        retryDelay_ = 0;
+        return;
+    }
+    retryDelay_ = retryDelay_ == 0 ? kFirstRetryDelay : std::min(retryDelay_ * 2, kLongestRetryDelay);
+    retryAt_ = now + retryDelay_;
+}
+
+void Preferences::MarkUnwritable(std::string reason) { writeProblem_ = std::move(reason); }
 
 bool Preferences::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 

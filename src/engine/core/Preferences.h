@@ -9,7 +9,7 @@ namespace gb::engine::core {
 
 // Key-value preferences kept outside the save file: a JSON object in the data
 // directory. Changes stay in memory and are written (safely replaced) by Flush,
-// which the engine calls at the end of every frame that changed something.
+// which the engine calls (FlushWhenDue) at the end of every frame that changed something.
 class Preferences {
 public:
     Preferences() = default;
@@ -19,6 +19,13 @@ public:
     void Load();
     // Writes when something changed since the last flush; returns false on I/O failure.
     bool Flush();
+    // The per-frame flush. After a failed write the next try waits a second, then twice as long
+    // after each further failure, up to a minute (`now` is seconds of real time), so a directory
+    // that cannot be written costs neither a write nor a log line per frame.
+    void FlushWhenDue(double now);
+    // The directory is known to refuse writes (the reason was told once, at start-up): tries look
+    // before they write, and stay quiet while it still refuses.
+    void MarkUnwritable(std::string reason);
     bool IsDirty() const { return dirty_; }
 
     bool HasKey(const std::string& key) const;
@@ -36,6 +43,9 @@ private:
     std::filesystem::path file_;
     std::map<std::string, std::string> values_;
     bool dirty_ = false;
+    std::optional<std::string> writeProblem_;  // why the last write failed, until one succeeds
+    double retryAt_ = 0;
+    double retryDelay_ = 0;
 };
 
 }  // namespace gb::engine::core

@@ -10,19 +10,20 @@ void SignalBus::CheckDeclared(const std::type_info& type) const {
 }
 
 SignalBus::SubscriptionId SignalBus::Add(const std::type_info& type, Key key,
-                                         std::function<void(const FiredSignal&)> handler) {
+                                         std::function<void(const FiredSignal&)> handler, Delivery delivery) {
     if (!declared_.count(std::type_index(type)))
         throw InvalidOperationError("Tried subscribing to undeclared signal '" + TypeNameOf(type) + "'!");
     SubscriptionId id = nextId_++;
-    subscriptions_[std::type_index(type)].push_back({id, std::move(key), std::move(handler)});
+    subscriptions_[std::type_index(type)].push_back({id, std::move(key), std::move(handler), delivery});
     return id;
 }
 
 SignalBus::SubscriptionId SignalBus::SubscribeRaw(const std::type_info& type,
-                                                  std::function<void(const FiredSignal&)> handler, const void* owner) {
+                                                  std::function<void(const FiredSignal&)> handler, const void* owner,
+                                                  Delivery delivery) {
     Key key(sizeof(owner));
     std::memcpy(key.data(), &owner, sizeof(owner));
-    return Add(type, std::move(key), std::move(handler));
+    return Add(type, std::move(key), std::move(handler), delivery);
 }
 
 void SignalBus::Remove(const std::type_info& type, SubscriptionId id, const Key& key) {
@@ -50,10 +51,14 @@ void SignalBus::Deliver(const std::type_info& to, const FiredSignal& signal) {
     // subscribers wait for the next firing; one unsubscribed meanwhile is not called, as
     // its owner may be gone.
     auto handlers = it->second;
-    for (auto& s : handlers) {
-        auto& live = subscriptions_[std::type_index(to)];
-        bool subscribed = std::any_of(live.begin(), live.end(), [&](const Subscription& l) { return l.id == s.id; });
-        if (subscribed) s.handler(signal);
+    for (Delivery pass : {Delivery::WithSubscribers, Delivery::AfterSubscribers}) {
+        for (auto& s : handlers) {
+            if (s.delivery != pass) continue;
+            auto& live = subscriptions_[std::type_index(to)];
+            bool subscribed =
+                std::any_of(live.begin(), live.end(), [&](const Subscription& l) { return l.id == s.id; });
+            if (subscribed) s.handler(signal);
+        }
     }
 }
 

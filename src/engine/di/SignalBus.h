@@ -37,6 +37,10 @@ struct FiredSignal {
 class SignalBus {
 public:
     using SubscriptionId = std::uint64_t;
+    // A command run may fire further signals before its first wait. Runs hear a firing after
+    // every plain subscriber of the same type, so those subscribers hear signals in the order
+    // they were fired, whatever the order of subscription.
+    enum class Delivery { WithSubscribers, AfterSubscribers };
 
     template <class T>
     void DeclareSignal();
@@ -64,7 +68,8 @@ public:
         Add(typeid(T), KeyOf(owner, method), [owner, method](const FiredSignal&) { (owner->*method)(); });
     }
     // The raw form, for code that needs the firing itself (the command sequencer).
-    SubscriptionId SubscribeRaw(const std::type_info& type, std::function<void(const FiredSignal&)> handler, const void* owner);
+    SubscriptionId SubscribeRaw(const std::type_info& type, std::function<void(const FiredSignal&)> handler,
+                                const void* owner, Delivery delivery = Delivery::WithSubscribers);
 
     // Unsubscribing what is not subscribed is an error.
     template <class T>
@@ -93,6 +98,7 @@ private:
         SubscriptionId id;
         Key key;
         std::function<void(const FiredSignal&)> handler;
+        Delivery delivery = Delivery::WithSubscribers;
     };
     template <class O, class F>
     static Key KeyOf(O* owner, F method) {
@@ -101,7 +107,8 @@ private:
         std::memcpy(key.data() + sizeof(owner), &method, sizeof(method));
         return key;
     }
-    SubscriptionId Add(const std::type_info& type, Key key, std::function<void(const FiredSignal&)> handler);
+    SubscriptionId Add(const std::type_info& type, Key key, std::function<void(const FiredSignal&)> handler,
+                       Delivery delivery = Delivery::WithSubscribers);
     void Remove(const std::type_info& type, SubscriptionId id, const Key& key);
     void Deliver(const std::type_info& to, const FiredSignal& signal);
     void CheckDeclared(const std::type_info& type) const;

@@ -28,10 +28,30 @@ void DebugActionScript::Initialize() {
     if (!schedule_.empty()) signalBus_->Subscribe<flow::GameSceneLoaded>(this, &DebugActionScript::OnGameSceneLoaded);
 }
 
+// Every module has added its actions by now, and no step has run: a name that matches no action
+// is a mistake on the command line, so the run stops here rather than fail half-way through.
 void DebugActionScript::OnGameSceneLoaded() {
     if (started_) return;
+    auto& engine = engine::app::Engine::Current();
+    bool allKnown = true;
+    for (const auto& step : schedule_) {
+        if (panel_->Has(step.name)) continue;
+        allKnown = false;
+        engine::core::Log::Error("Debug action \"" + step.name +
+                                 "\" does not exist; the actions are: " + KnownActions());
+    }
+    if (!allKnown) {
+        engine.RequestQuit(kUsageError);
+        return;
+    }
     started_ = true;
-    startTime_ = engine::app::Engine::Current().clock().time();
+    startTime_ = engine.clock().time();
+}
+
+std::string DebugActionScript::KnownActions() const {
+    std::string list;
+    for (const auto& name : panel_->ActionNames()) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+    return list;
 }
 
 void DebugActionScript::Tick() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/di/Interfaces.h"
@@ -15,10 +16,14 @@ class DebugPanel;
 
 // Runs the debug-panel actions a headless run was given, at their game times after
 // the game scene was announced, so that a whole session can be driven without a
-// window. A step naming no action is logged as an error and skipped.
+// window. When the game scene is announced every name is checked before any step runs;
+// one that names no action ends the run with the usage-error status.
 class DebugActionScript : public engine::di::IInitializable, public engine::di::ITickable {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable, engine::di::ITickable>;
+
+    // The exit status of a run given a step that names no action, as for any bad command line.
+    static constexpr int kUsageError = 2;
 
     // The steps every script of this process runs (the command line's --debug-action).
     static void SetSteps(std::vector<DebugActionStep> steps);
@@ -34,6 +39,7 @@ private:
         float at;  // seconds of game time after the game scene was announced
     };
     void OnGameSceneLoaded();
+    std::string KnownActions() const;
 
     engine::di::SignalBus* signalBus_ = nullptr;
     DebugPanel* panel_ = nullptr;

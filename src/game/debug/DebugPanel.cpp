@@ -39,28 +39,25 @@ std::optional<int> NumberAfter(std::string_view text, std::string_view name) {
 }
 }  // namespace
 
-bool DebugPanel::Invoke(std::string_view actionName) {
+std::function<void()> DebugPanel::Resolve(std::string_view actionName) const {
     for (auto& page : pages_) {
-        for (auto& button : page.buttons) {
-            if (button.name != actionName) continue;
-            button.action();
-            return true;
-        }
-        for (auto& group : page.groups) {
-            for (auto& action : group.actions) {
-                if (action.name != actionName) continue;
-                action.action();
-                return true;
-            }
-        }
-        for (auto& action : page.numberActions) {
-            auto number = NumberAfter(actionName, action.name);
-            if (!number) continue;
-            action.action(*number);
-            return true;
-        }
+        for (auto& button : page.buttons)
+            if (button.name == actionName) return button.action;
+        for (auto& group : page.groups)
+            for (auto& action : group.actions)
+                if (action.name == actionName) return action.action;
+        for (auto& action : page.numberActions)
+            if (auto number = NumberAfter(actionName, action.name))
+                return [run = action.action, n = *number] { run(n); };
     }
-    return false;
+    return {};
+}
+
+bool DebugPanel::Invoke(std::string_view actionName) {
+    auto action = Resolve(actionName);
+    if (!action) return false;
+    action();
+    return true;
 }
 
 std::vector<std::string> DebugPanel::ActionNames() const {

@@ -49,10 +49,15 @@ public:
     // Runs the button or group action with that name, or the number action named by all but a
     // trailing whole number (the first match, pages in order); false when there is none.
     bool Invoke(std::string_view actionName);
+    // Whether Invoke would find an action by that name, parameters included ("Choose level 3").
+    bool Has(std::string_view actionName) const { return static_cast<bool>(Resolve(actionName)); }
     // Every invocable action name, pages in order; number actions as "NAME N".
     std::vector<std::string> ActionNames() const;
 
 private:
+    // The named action ready to run, its parameters bound; empty when there is none.
+    std::function<void()> Resolve(std::string_view actionName) const;
+
     std::vector<Page> pages_;
 };
 

@@ -77,6 +77,56 @@ TEST_F(PreferencesTest, FailedFlushStaysDirty) {
     EXPECT_FALSE(prefs.IsDirty());
 }
 
+// A folder that is a file: no user can write into it, whatever their rights.
+class UnwritablePreferencesTest : public PreferencesTest {
+protected:
+    void SetUp() override {
+        PreferencesTest::SetUp();
+        std::ofstream(blocker) << "not a folder";
+    }
+    void Unblock() {
+        fs::remove(blocker);
+        fs::create_directories(blocker);
+    }
+    fs::path blocker = dir / "data";
+    fs::path blockedFile = blocker / "prefs.json";
+};
+
+TEST_F(UnwritablePreferencesTest, RetriesWaitTwiceAsLongEachTimeAndOnlyTheFirstFailureIsLoggedWithItsReason) {
+    Preferences prefs(blockedFile);
+    prefs.SetInt("level", 3);
+    auto frameTime = [](int frame) { return frame / 60.0; };
+
+    prefs.FlushWhenDue(frameTime(0));  // fails: the next tries come at 1 s, 3 s and 7 s
+    const std::size_t firstFailureLines = log.Count(LogLevel::Error);
+    EXPECT_TRUE(log.ContainsPart("Preferences cannot be saved to " + blocker.string() + " (Not a directory)"));
+    int frame = 1;
+    for (; frameTime(frame) < 6.9; ++frame) prefs.FlushWhenDue(frameTime(frame));
+    EXPECT_EQ(log.Count(LogLevel::Error), firstFailureLines) << "the retries add nothing to the log";
+    Unblock();
+
+    for (; frame < 420; ++frame) prefs.FlushWhenDue(frameTime(frame));
+    EXPECT_FALSE(fs::exists(blockedFile)) << "tried before the back-off was over";
+    EXPECT_TRUE(prefs.IsDirty());
+    prefs.FlushWhenDue(frameTime(420));
+    EXPECT_TRUE(fs::exists(blockedFile));
+    EXPECT_FALSE(prefs.IsDirty());
+    EXPECT_TRUE(log.Contains("Preferences are saved again"));
+    EXPECT_EQ(log.Count(LogLevel::Error), firstFailureLines);
+}
+
+TEST_F(UnwritablePreferencesTest, ADirectoryKnownToRefuseWritesAddsNothingToTheLog) {
+    Preferences prefs(blockedFile);
+    prefs.MarkUnwritable("Not a directory");
+    prefs.SetInt("level", 3);
+
+    for (int frame = 0; frame < 600; ++frame) prefs.FlushWhenDue(frame / 60.0);
+    EXPECT_FALSE(prefs.Flush());
+
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(prefs.IsDirty()) << "the changes are kept for a later try";
+}
+
 TEST_F(PreferencesTest, NumbersWrittenByHandAreReadAsTheirText) {
     Put(R"({"coins": 12, "volume": 0.5, "name": "x"})");
     Preferences prefs(file);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/async/MainThread.h"
 #include "engine/net/HttpClient.h"
@@ -10,6 +16,27 @@ namespace gb::engine::net {
 namespace {
 using namespace std::chrono_literals;
 using test::LocalHttpServer;
+
+// A loopback port bound for the test's lifetime without listening.
+struct ClosedPort {
+    ClosedPort() {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot hold a loopback port");
+        port = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { ::close(fd); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    int fd = -1;
+    int port = 0;
+};
 
 TEST(HttpClientTest, ReturnsStatusAndBodyOfEveryAnswer) {
     LocalHttpServer server;
@@ -39,7 +66,7 @@ TEST(HttpClientTest, EndsInAFailureResultWhenNoUsableAnswerArrives) {
     shortWait.timeoutMilliseconds = 200;
     auto slow = HttpClient::Get(server.Url("/slow"), shortWait);
     EXPECT_EQ(slow.status, 0);
-    EXPECT_NE(slow.error.find("Request failed"), std::string::npos) << slow.error;
+    EXPECT_EQ(slow.error, "Request failed: Read") << "the answer did not come in time";
 
     HttpRequestOptions small;
     small.maxBodyBytes = 1024;
@@ -52,15 +79,12 @@ TEST(HttpClientTest, EndsInAFailureResultWhenNoUsableAnswerArrives) {
     EXPECT_EQ(invalid.status, 0);
     EXPECT_NE(invalid.error.find("Invalid address"), std::string::npos);
 
-    // A port nobody listens on: the server's own port once it is gone.
-    std::string refusedUrl;
-    {
-        LocalHttpServer gone;
-        refusedUrl = gone.Url("/x");
-    }
-    auto refused = HttpClient::Get(refusedUrl, shortWait);
+    // A port held by a socket that is bound but never listens: connecting is refused, and no other
+    // test can take the port meanwhile.
+    ClosedPort closed;
+    auto refused = HttpClient::Get("http://127.0.0.1:" + std::to_string(closed.port) + "/x", shortWait);
     EXPECT_EQ(refused.status, 0);
-    EXPECT_FALSE(refused.error.empty());
+    EXPECT_EQ(refused.error, "Request failed: Connection");
 }
 
 TEST(HttpClientTest, AsyncRequestRunsOnAWorkerAndResumesOnTheMainThread) {

@@ -21,6 +21,8 @@ protected:
         Write("Models/Broken.json", R"({ "parts": [ { "shape": "Box", "size": [2, 1 )");
         Write("Models/Wrong.json", R"({ "parts": [ { "shape": "Pyramid" } ] })");
         Write("Models/Flat.json", R"({ "parts": [ { "shape": "Sphere", "radius": 0 } ] })");
+        Write("Models/Empty.json", R"({ "parts": [] })");
+        Write("Models/Blank.json", R"({})");
     }
     ~ModelsTest() override { Models::ClearCache(); }
 
@@ -50,6 +52,8 @@ TEST_F(ModelsTest, MissingAndInvalidModelsGiveNoMeshAndOneErrorEach) {
         {"Models/Broken", "Model Models/Broken is invalid: Invalid JSON"},
         {"Models/Wrong", "Model Models/Wrong is invalid: Cannot read 'parts[0].shape'"},
         {"Models/Flat", "Model Models/Flat is invalid: Model Models/Flat, part 0: radius must be positive"},
+        {"Models/Empty", "Model Models/Empty is invalid: Model Models/Empty has no parts"},
+        {"Models/Blank", "Model Models/Blank is invalid: Model Models/Blank has no parts"},
         {"../Models/Crate", "Model ../Models/Crate wasn't found"},
     };
     for (const auto& c : cases) {

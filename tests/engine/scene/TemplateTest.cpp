@@ -204,6 +204,13 @@ TEST_F(TemplateTest, ExpansionErrors) {
     Asset("Prefabs/Loop.json", R"({"name": "Loop", "children": [{"template": "Prefabs/Loop"}]})");
     Asset("Prefabs/BadOverride.json", R"({"base": "Prefabs/Wheel", "overrides": {"Nope#Paint.label": "x"}})");
     Asset("Prefabs/Orphan.json", R"({"base": "Prefabs/Nothing"})");
+    Asset("Prefabs/NoField.json", R"({"base": "Prefabs/Wheel", "overrides": {"Hub#Paint": "x"}})");
+    Asset("Prefabs/NoComponent.json", R"({"base": "Prefabs/Wheel", "overrides": {"Hub#Probe.tag": "x"}})");
+    Asset("Prefabs/BareChild.json", R"({"base": "Prefabs/Wheel", "overrides": {"Hub/Rim#Paint.label": "x"}})");
+    Asset("Prefabs/OverridesList.json", R"({"base": "Prefabs/Wheel", "overrides": ["Hub#Paint.label"]})");
+    Asset("Prefabs/List.json", R"([{"name": "A"}])");
+    Asset("Prefabs/NumberChild.json", R"({"name": "X", "children": [7]})");
+    Asset("Prefabs/IncludesList.json", R"({"name": "X", "children": [{"template": "Prefabs/List"}]})");
     struct Case {
         const char* path;
         const char* error;
@@ -212,6 +219,13 @@ TEST_F(TemplateTest, ExpansionErrors) {
         {"Prefabs/BadOverride", "Override path not found: Nope#Paint.label"},
         {"Prefabs/Orphan", "Template Prefabs/Nothing wasn't found"},
         {"Prefabs/None", "Template Prefabs/None wasn't found"},
+        {"Prefabs/NoField", "Override path needs #Component.field: Hub#Paint"},
+        {"Prefabs/NoComponent", "Override path not found: Hub#Probe.tag"},
+        {"Prefabs/BareChild", "Override path not found: Hub/Rim#Paint.label"},
+        {"Prefabs/OverridesList", "\"overrides\" must be an object"},
+        {"Prefabs/List", "Template Prefabs/List is not an object"},
+        {"Prefabs/NumberChild", "A template node must be an object"},
+        {"Prefabs/IncludesList", "Template Prefabs/List is not an object"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.path);

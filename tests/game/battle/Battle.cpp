@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 
+#include "engine/core/Random.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +26,8 @@ namespace gb::battle::test {
 namespace {
 
 constexpr int kStartUpFrames = 300;
+// Every battle fights the same fight, so a failure can be replayed.
+constexpr std::uint64_t kBattleSeed = 20261226;
 
 // Facing the arena's centre from `position`.
 glm::quat FacingCentre(const glm::vec3& position) {
@@ -40,6 +43,7 @@ glm::vec3 Diagonal(int k, float radius) {
 }  // namespace
 
 Battle::Battle(int botCount, const std::function<void(engine::app::Engine&)>& beforeBoot) {
+    engine::core::Random::Seed(kBattleSeed);
     if (beforeBoot) beforeBoot(*host.engine);
     Boot();
     PlaceCars(botCount);

@@ -22,7 +22,8 @@ namespace gb::battle::test {
 // points, registered with the car views provider and bound to the battle's records. The
 // player stands on the arena's player spawner and the first bots on its bot spawners; the
 // Meadow has three of those, so further bots stand on the diagonals between the four spawn
-// points, on the same circle and facing the centre. Call StartCars() to let them fight.
+// points, on the same circle and facing the centre. Call StartCars() to let them fight. The
+// engine's global generator is seeded first, so every run fights the same battle.
 class Battle {
 public:
     // `beforeBoot` sees the bare engine before the game is started on it (a benchmark hooks

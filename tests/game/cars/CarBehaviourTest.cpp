@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/scene/World.h"
 #include "game/cars/CarFixture.h"
 #include "game/cars/CharacterAnimator.h"
@@ -93,9 +95,11 @@ TEST_F(CarBehaviourTest, AnAttackAskedForWhileTheClipStillPlaysIsRefusedAndTheCa
     player.StartBehaviour();
     Frames(2);
 
-    int starts = 0, ends = 0;
-    player.Weapon()->OnAttackStart.Subscribe([&] { ++starts; });
-    player.Weapon()->OnAttackEnd.Subscribe([&] { ++ends; });
+    // Shared counts, not locals: the weapon may still end its attack while the fixture tears the game down,
+    // after this body has returned.
+    auto starts = std::make_shared<int>(0), ends = std::make_shared<int>(0);
+    player.Weapon()->OnAttackStart.Subscribe([starts] { ++*starts; });
+    player.Weapon()->OnAttackEnd.Subscribe([ends] { ++*ends; });
     float inAttackSince = -1, longestAttack = 0;
     for (int i = 0; i < 12; ++i) {
         Tap();
@@ -109,8 +113,8 @@ TEST_F(CarBehaviourTest, AnAttackAskedForWhileTheClipStillPlaysIsRefusedAndTheCa
             Frames();
         }
     }
-    EXPECT_GE(starts, 2);
-    EXPECT_LE(starts - ends, 1);
+    EXPECT_GE(*starts, 2);
+    EXPECT_LE(*starts - *ends, 1);
     EXPECT_LT(longestAttack, clip.length);
 }
 

@@ -413,7 +413,9 @@ TEST_F(CommandSequenceTest, AWrappedSignalsRunGoesUpToItsFirstWaitBeforeTheOuter
     EXPECT_EQ(journal->Take(), (Lines{"B ends@7", "E created@7", "E runs@7"}));
 }
 
-TEST_F(CommandSequenceTest, ASignalReachesItsOwnListAndSubscribersBeforeTheMarkers) {
+// Subscribers of a type hear a firing before its list runs, though they subscribed after it: a list
+// that fires further signals cannot make them hear those first.
+TEST_F(CommandSequenceTest, ASignalReachesItsOwnSubscribersThenItsListBeforeTheMarkers) {
     BindList<Arrived, A>();
     BindList<IArrival, C>();
     container->Start();
@@ -423,7 +425,7 @@ TEST_F(CommandSequenceTest, ASignalReachesItsOwnListAndSubscribersBeforeTheMarke
     bus->Fire(Arrived{});
 
     EXPECT_EQ(journal->Take(),
-              (Lines{"A created@5", "A runs@5", "own subscriber@5", "C created@5", "C runs@5", "marker subscriber@5"}));
+              (Lines{"own subscriber@5", "A created@5", "A runs@5", "marker subscriber@5", "C created@5", "C runs@5"}));
 }
 
 // ---- tear-down -------------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/debug/DebugActionScript.h"
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Bad, DebugActionStepErrorTest,
 // A script over a real panel and bus, with the game scene announced at frame 10.
 class DebugActionScriptTest : public ::testing::Test {
 protected:
-    void Run(std::vector<std::string> steps, int frames) {
+    void Run(std::vector<std::string> steps, int frames, std::function<void(DebugPanel&)> addActions = {}) {
         std::vector<DebugActionStep> parsed;
         for (auto& s : steps) parsed.push_back(DebugActionStep::Parse(s));
         DebugActionScript::SetSteps(std::move(parsed));
@@ -55,6 +57,7 @@ protected:
         auto& panel = container.Resolve<DebugPanel>();
         for (const char* name : {"A", "B", "C"})
             panel.AddButton("Test", {name, [this, name] { ran.emplace_back(name, host.frame()); }});
+        if (addActions) addActions(panel);
         container.Start();
         host.Step(10);
         bus.Fire(flow::GameSceneLoaded{});
@@ -91,12 +94,24 @@ TEST_F(DebugActionScriptTest, NothingRunsBeforeTheGameSceneIsAnnounced) {
     EXPECT_TRUE(ran.empty());
 }
 
-TEST_F(DebugActionScriptTest, AnUnknownActionIsAnErrorAndTheScriptGoesOn) {
-    Run({"Missing@1", "A@2"}, 200);
-    EXPECT_TRUE(host.log.Contains("Debug action \"Missing\" does not exist"));
+// A name that matches nothing is a mistake on the command line: it is found before any step runs.
+TEST_F(DebugActionScriptTest, AnUnknownActionEndsTheRunAsAUsageErrorBeforeAnyStepRuns) {
+    Run({"A@0", "Missing@1", "Choose 3@2"}, 200);
+    EXPECT_TRUE(host.log.ContainsPart("Debug action \"Missing\" does not exist; the actions are: \"A\", \"B\", \"C\""));
+    EXPECT_TRUE(host.log.ContainsPart("Debug action \"Choose 3\" does not exist"));
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(host.engine->quitRequested());
+    EXPECT_EQ(host.engine->exitStatus(), DebugActionScript::kUsageError);
+}
+
+TEST_F(DebugActionScriptTest, ParameterisedActionsAreKnownByTheirPattern) {
+    int chosen = 0;
+    Run({"A@0", "Choose level 12@1"}, 100, [&](DebugPanel& panel) {
+        panel.AddNumberAction("Test", {"Choose level", [&](int n) { chosen = n; }});
+    });
+    EXPECT_FALSE(host.engine->quitRequested());
+    EXPECT_EQ(chosen, 12);
     ASSERT_EQ(ran.size(), 1u);
-    EXPECT_EQ(ran[0].first, "A");
-    EXPECT_EQ(container.Resolve<DebugActionScript>().remaining(), 0u);
 }
 
 }  // namespace gb::debug::test

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
@@ -10,8 +11,10 @@
 #include "game/Gearbrawl.h"
 #include "game/arena/PrefabArea.h"
 #include "game/arena/PrefabLevelParent.h"
+#include "game/debug/DebugPanel.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/levels/ILevelProvider.h"
+#include "game/levels/ILevelStateProvider.h"
 #include "game/levels/LevelBasedConfigs.h"
 #include "game/levels/LevelReadyToStart.h"
 #include "game/signals/ILevelEnding.h"
@@ -156,6 +159,32 @@ TEST_F(LevelFlowTest, ARestartPreparesTheLevelTwiceAndRebuildsTheArenaOnlyOnce) 
     EXPECT_NE(prepared[0], fought) << "the arena that hosted the fight was kept";
     EXPECT_EQ(prepared[1], prepared[0]) << "the second preparation rebuilt the arena again";
     EXPECT_EQ(progress().CurrentLevelNumber(), 1);
+    EXPECT_EQ(host.log.Count(LogLevel::Error), 0u);
+}
+
+// The state follows the flow as the signals fire, even though the command lists that fire the
+// nested signals subscribed before the tracker did.
+TEST_F(LevelFlowTest, TheLevelStateFollowsStartFailAndRestartInTheOrderTheSignalsFire) {
+    auto& state = app().Resolve<levels::ILevelStateProvider>();
+    Lines changes;
+    state.SubscribeLevelStateChanged(
+        [&](levels::LevelState, levels::LevelState to) { changes.push_back(EnumToString(to)); });
+    auto& panel = app().Resolve<debug::DebugPanel>();
+
+    ASSERT_TRUE(panel.Invoke("Start level"));
+    host.Step(5);
+    EXPECT_EQ(changes, (Lines{"Preparing", "Prepared", "Started"}));
+    EXPECT_EQ(state.CurrentState(), levels::LevelState::Started);
+
+    ASSERT_TRUE(panel.Invoke("Level fail"));
+    host.Step(5);
+    ASSERT_TRUE(panel.Invoke("Restart"));
+    host.Step(5);
+
+    // Skipping home prepares the level, then switching to the game prepares it again.
+    EXPECT_EQ(changes, (Lines{"Preparing", "Prepared", "Started", "Failing", "Failed", "Preparing", "Prepared",
+                              "Preparing", "Prepared", "Started"}));
+    EXPECT_EQ(state.CurrentState(), levels::LevelState::Started) << "the retried attempt is under way";
     EXPECT_EQ(host.log.Count(LogLevel::Error), 0u);
 }
 
