@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneAssets.h"
+#include "engine/serial/Json.h"
 
 namespace gb::engine::app {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 Engine::Engine(Options options)
     : info_(std::move(options.info)),
       clock_(options.virtualTime),
-      preferences_(info_.dataDirectory / "prefs.json"),
+      preferences_(info_.dataDirectory / "prefs.json", serial::ParseJson),
       platform_(options.platform ? std::move(options.platform) : std::make_unique<NullPlatform>()),
       previous_(g_engine) {
     g_engine = this;
