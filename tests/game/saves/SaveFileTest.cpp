@@ -232,6 +232,21 @@ TEST_F(SaveFileTest, ASaveOlderThanTheMinimumVersionReadsWithoutBlocksAndAFreshH
         "Using <color=yellow>DropOlderSavesConverter</color> to convert save into <color=green>8</color> version"));
 }
 
+// A step from version 8 to 9 that finds a block it cannot convert.
+class RefusingConverter : public IncrementalSaveConverter {
+public:
+    std::int32_t GoalVersion() const override { return 9; }
+    bool CanConvertFromVersion(std::int32_t version) const override { return version == 8; }
+    void ConvertInternal(SaveDocument&) const override { throw FormatError("Options cannot be converted"); }
+};
+
+TEST_F(SaveFileTest, AConverterThatFailsFailsTheReadAfterSayingWhichOneRan) {
+    converter.AddConverter(std::make_shared<RefusingConverter>());
+    EXPECT_EQ(ReadError(Pack(Model())), "Options cannot be converted");
+    EXPECT_TRUE(host.log.Contains(
+        "Using <color=yellow>RefusingConverter</color> to convert save into <color=green>9</color> version"));
+}
+
 TEST_F(SaveFileTest, DocumentMembersAreReadInOrderByTheirRules) {
     auto read = [&](std::vector<std::pair<std::string, json>> members) {
         return parser.FromJson(SaveDocument{std::move(members)});
