@@ -54,6 +54,7 @@
 #include "game/levels/UserSave.h"
 #include "game/movement/RegisterMovementComponents.h"
 #include "game/saves/ISaveContext.h"
+#include "game/saves/ResetSavesDebugComponent.h"
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SavesInstaller.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
@@ -92,6 +93,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<flow::InitialSplash>();
     ComponentRegistry::Register<flow::SimpleSplash>();
     ComponentRegistry::Register<flow::GameSceneChecker>();
+    ComponentRegistry::Register<saves::ResetSavesDebugComponent>();
     ComponentRegistry::Register<input::InputLogger>();
     ComponentRegistry::Register<input::JoystickView>();
     tools::RegisterToolsComponents();

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneAssets.h"
+#include "engine/serial/Json.h"
 
 namespace gb::engine::app {
 namespace {
@@ -21,7 +22,7 @@ Engine::Engine(Options options)
       wallClock_(options.wallClock ? *options.wallClock : core::WallClock::System()),
       clock_(options.virtualTime, wallClock_),
       pacer_(wallClock_),
-      preferences_(info_.dataDirectory / "prefs.json"),
+      preferences_(info_.dataDirectory / "prefs.json", serial::ParseJson),
       platform_(options.platform ? std::move(options.platform) : std::make_unique<NullPlatform>()),
       previous_(g_engine) {
     g_engine = this;

@@ -11,7 +11,8 @@
 
 namespace gb::engine::core {
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
+Preferences::Preferences(std::filesystem::path file, JsonReader readJson)
+    : file_(std::move(file)), readJson_(std::move(readJson)) {}
 
 void Preferences::Load() {
     values_.clear();
@@ -19,15 +20,25 @@ void Preferences::Load() {
     auto bytes = SafeFile::Read(file_);
     if (!bytes) return;
     try {
-        auto json = nlohmann::json::parse(*bytes);
+        auto json = readJson_(*bytes);
         if (!json.is_object()) throw std::runtime_error("expected a JSON object");
         for (auto& [key, value] : json.items()) {
             values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }
     } catch (const std::exception& e) {
         values_.clear();
-        Log::Warning("Preferences file " + file_.filename().string() + " is unreadable and was reset: " + e.what());
+        SetAside(e.what());
     }
+}
+
+void Preferences::SetAside(const std::string& problem) {
+    const std::filesystem::path aside = file_.string() + ".bad";
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    const std::string kept = ec ? " (it could not be set aside: " + ec.message() + ")"
+                                : " (the file was kept as " + aside.filename().string() + ")";
+    Log::Warning("Preferences file " + file_.filename().string() + " is unreadable and was reset" + kept + ": " +
+                 problem);
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace gb::engine::core {
 
@@ -12,10 +15,15 @@ namespace gb::engine::core {
 // which the engine calls (FlushWhenDue) at the end of every frame that changed something.
 class Preferences {
 public:
-    Preferences() = default;
-    explicit Preferences(std::filesystem::path file);
+    // Parses the file's text, throwing for text it refuses. The owner hands in the engine's guarded
+    // JSON reader, which sits above this layer.
+    using JsonReader = std::function<nlohmann::json(std::string_view)>;
 
-    // Reads the file; a missing or unreadable file starts empty (logged), never fails.
+    Preferences() = default;
+    Preferences(std::filesystem::path file, JsonReader readJson);
+
+    // Reads the file; a missing file starts empty. An unreadable one is set aside as
+    // "<name>.bad" and the preferences start empty (logged), so it cannot fail every start.
     void Load();
     // Writes when something changed since the last flush; returns false on I/O failure.
     bool Flush();
@@ -40,7 +48,10 @@ public:
     void SetFloat(const std::string& key, float value);
 
 private:
+    void SetAside(const std::string& problem);
+
     std::filesystem::path file_;
+    JsonReader readJson_;
     std::map<std::string, std::string> values_;
     bool dirty_ = false;
     std::optional<std::string> writeProblem_;  // why the last write failed, until one succeeds

@@ -34,22 +34,39 @@ bool WriteDurably(const fs::path& path, const std::string& bytes) {
     return ::close(fd) == 0 && ok;
 }
 
-}  // namespace
+// A rename is durable only once the directory holding the names is on the device; without this a
+// power loss can bring the old names back after the commit was reported.
+void SyncDirectoryOf(const fs::path& path) {
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) Log::Warning("Cannot sync the directory " + directory.string());
+    if (fd >= 0) ::close(fd);
+}
 
-bool SafeFile::Write(const fs::path& path, const std::string& bytes) {
+// The new bytes in name + ".tmp", on the device; false (logged) when they could not be written.
+bool WriteTemp(const fs::path& path, const std::string& bytes) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const fs::path tmp = TempPath(path), bak = BackupPath(path);
     // Only a file is ever replaced: a folder in its place would be moved aside as the backup.
     if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
         Log::Error("Cannot replace " + path.string() + ": it is not a file");
         return false;
     }
+    const fs::path tmp = SafeFile::TempPath(path);
     if (!WriteDurably(tmp, bytes)) {
         Log::Error("Cannot write " + tmp.string());
         fs::remove(tmp, ec);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool SafeFile::Write(const fs::path& path, const std::string& bytes) {
+    if (!WriteTemp(path, bytes)) return false;
+    std::error_code ec;
+    const fs::path tmp = TempPath(path), bak = BackupPath(path);
     fs::remove(bak, ec);
     bool hadOld = fs::exists(path, ec);
     if (hadOld) {
@@ -65,8 +82,24 @@ bool SafeFile::Write(const fs::path& path, const std::string& bytes) {
         Log::Error("Cannot move " + tmp.string() + " into place: " + ec.message());
         std::error_code restore;
         if (hadOld) fs::rename(bak, path, restore);
+        SyncDirectoryOf(path);
         return false;
     }
+    SyncDirectoryOf(path);
+    return true;
+}
+
+bool SafeFile::ReplaceKeepingBackup(const fs::path& path, const std::string& bytes) {
+    if (!WriteTemp(path, bytes)) return false;
+    std::error_code ec;
+    const fs::path tmp = TempPath(path);
+    fs::rename(tmp, path, ec);  // atomic: the old content or the new, never neither
+    if (ec) {
+        Log::Error("Cannot move " + tmp.string() + " into place: " + ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    SyncDirectoryOf(path);
     return true;
 }
 

@@ -13,7 +13,11 @@ class SafeFile {
 public:
     // Returns false (and logs the reason) when the file could not be replaced; the
     // previous content is then still in place.
+    // The directory is synced after the renames, so a power loss cannot undo a reported commit.
     static bool Write(const std::filesystem::path& path, const std::string& bytes);
+    // Replaces the file the same safe way but leaves its ".bak" as it is: for when the backup
+    // holds the last good content and the file itself does not.
+    static bool ReplaceKeepingBackup(const std::filesystem::path& path, const std::string& bytes);
 
     // The file's bytes, or nothing when it does not exist. When the file is missing but
     // its ".bak" exists (a replace interrupted between its two renames), the backup is

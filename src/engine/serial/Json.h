@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -14,8 +15,20 @@
 
 namespace gb::engine::serial {
 
-// Parses JSON text; throws FormatError "Invalid JSON: <what the parser found and where>".
+// Arrays and objects in text from outside nest at most this deep. Writing, comparing and copying
+// JSON values recurse once per level, so deeper input would overflow the stack there.
+constexpr int kMaxJsonDepth = 64;
+
+// Parses JSON text; throws FormatError "Invalid JSON: <what the parser found and where>", also for
+// nesting beyond kMaxJsonDepth. Every reader of outside JSON text goes through here.
 nlohmann::json ParseJson(std::string_view text);
+
+// An object's members in written order, a repeated name kept as often as it is written.
+using JsonMembers = std::vector<std::pair<std::string, nlohmann::json>>;
+
+// The members of the JSON object in `text`, which JSON values cannot keep in order or repeated.
+// Throws as ParseJson does, and FormatError "Invalid JSON: expected an object" for other values.
+JsonMembers ParseJsonMembers(std::string_view text);
 
 namespace detail {
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/di/Injector.h"
 #include "engine/di/Interfaces.h"
@@ -21,7 +22,9 @@ namespace gb::configs {
 // then the rank of the types. Keys are case-sensitive, as passed.
 //
 // Only values the remote service supplied are kept. The provider also serves the shipped values
-// as its defaults; caching those would pin them over the shipped values of later versions.
+// as its defaults; caching those would pin them over the shipped values of later versions. So a
+// multi-key value is cached part by part, under each part's own key, and only the parts the
+// service supplied: the join is made afresh from them and the provider's shipped parts.
 class ConfigCache : public IConfigCache, public IConfigProvider, public engine::di::IInitializable {
 public:
     static constexpr const char* kSourceName = "Config cache";
@@ -40,6 +43,7 @@ public:
 
     std::string GetConfigOf(const std::string& key) override { return GetOrUpdateConfig(key, false); }
     std::string GetMultiConfigOf(const std::string& key) override { return GetOrUpdateConfig(key, true); }
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) override;
     // "Config cache" for an entry kept from an earlier launch, else the provider's origin.
     ConfigOrigin OriginOf(const std::string& key, bool useMultiConfig) override;
 
@@ -48,7 +52,20 @@ private:
         Config config;
         bool fromService = false;
     };
+    struct Part {
+        std::string key;
+        Config config;
+    };
     std::optional<Fetched> FetchConfig(const std::string& key, bool useMultiConfig);
+    // One key's entry after the rules had their say; nothing when neither cache nor provider has it.
+    std::optional<Config> UpdateEntry(const std::string& key);
+    struct PartKey {
+        std::string key;
+        bool listed = false;  // the provider has a value under it
+    };
+    // The keys of a join's parts: the provider's, then cached ones the provider no longer lists.
+    std::vector<PartKey> PartKeys(const std::string& prefix);
+    static Config Join(const std::vector<Part>& parts);
 
     std::shared_ptr<IMetaExtractor> metaExtractor;
     std::shared_ptr<IVersionProvider> versionProvider;

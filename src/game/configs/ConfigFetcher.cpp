@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/configs/JoinConfigArrays.h"
 
 namespace gb::configs {
 using engine::async::Task;
@@ -24,16 +25,6 @@ constexpr const char* kNotLoaded =
     "You should not call this method until the end of the fetching process. Use WaitFor to wait for it to "
     "finish.Providing you with default values here may lead to inconsistencies between default and server-config "
     "values!";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 }  // namespace
 
@@ -230,21 +221,20 @@ std::string ConfigFetcher::GetMultiConfigOf(const std::string& key) {
     std::lock_guard lock(mutex_);
     ThrowIfNotLoaded();
     const std::string prefix = Unify(key);
-    std::string joined = "[";
-    bool appended = false;
-    for (const auto& [entryKey, entry] : configs) {
-        if (entryKey.compare(0, prefix.size(), prefix) != 0) continue;
-        std::string_view value = Trim(entry.value);
-        if (value.empty()) continue;
-        // Each value is a JSON array of its own: its brackets go, its items join the whole.
-        if (value.size() < 2) throw FormatError("Config of " + entryKey + " is not a JSON array: " + entry.value);
-        joined.append(value.substr(1, value.size() - 2));
-        joined += ",";
-        appended = true;
-    }
-    if (appended) joined.pop_back();
-    joined += "]";
-    return joined;
+    KeyedValues values;
+    for (const auto& [entryKey, entry] : configs)
+        if (entryKey.compare(0, prefix.size(), prefix) == 0) values.emplace_back(entryKey, entry.value);
+    return JoinConfigArrays(values);
+}
+
+std::vector<std::string> ConfigFetcher::KeysStartingWith(const std::string& prefix) {
+    std::lock_guard lock(mutex_);
+    ThrowIfNotLoaded();
+    const std::string unified = Unify(prefix);
+    std::vector<std::string> keys;
+    for (const auto& [entryKey, entry] : configs)
+        if (entryKey.compare(0, unified.size(), unified) == 0) keys.push_back(entryKey);
+    return keys;
 }
 
 ConfigOrigin ConfigFetcher::OriginOf(const std::string& key, bool useMultiConfig) {

@@ -46,6 +46,7 @@ public:
 
     std::string GetConfigOf(const std::string& key) override;
     std::string GetMultiConfigOf(const std::string& key) override;
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) override;
     ConfigOrigin OriginOf(const std::string& key, bool useMultiConfig) override;
 
     // The key as the table holds it: lower case (ASCII letters; other bytes unchanged).

@@ -9,7 +9,8 @@ namespace gb::saves {
 class ISaver {
 public:
     virtual ~ISaver() = default;
-    virtual void LoadFromSave(const SaveData& save) = 0;
+    // Whether every saveable could take its block.
+    virtual bool LoadFromSave(const SaveData& save) = 0;
     virtual std::shared_ptr<const SaveData> CreateSave() = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "game/saves/SaveDocument.h"
 
-#include "engine/core/Error.h"
+#include "engine/serial/Json.h"
 
 namespace gb::saves {
 
@@ -14,11 +14,8 @@ const nlohmann::json* SaveDocument::Find(std::string_view name) const {
     return const_cast<SaveDocument*>(this)->Find(name);
 }
 
-SaveDocument SaveDocument::FromJsonObject(nlohmann::json object) {
-    if (!object.is_object()) throw FormatError("A save document must be a JSON object");
-    SaveDocument document;
-    for (auto it = object.begin(); it != object.end(); ++it) document.members.emplace_back(it.key(), std::move(*it));
-    return document;
+SaveDocument SaveDocument::FromJsonText(std::string_view text) {
+    return SaveDocument{engine::serial::ParseJsonMembers(text)};
 }
 
 std::string SaveDocument::ToJsonText(int indent) const {

@@ -17,8 +17,9 @@ struct SaveDocument {
     nlohmann::json* Find(std::string_view name);
     const nlohmann::json* Find(std::string_view name) const;
 
-    // Members of a JSON object; throws FormatError for any other JSON value.
-    static SaveDocument FromJsonObject(nlohmann::json object);
+    // The members of JSON text holding one object, in written order and repeats kept, as the
+    // binary form keeps them; throws FormatError for bad text and for any other JSON value.
+    static SaveDocument FromJsonText(std::string_view text);
     // The document as JSON text, members in order.
     std::string ToJsonText(int indent = -1) const;
 };

@@ -17,24 +17,6 @@ namespace {
 
 using engine::crypto::Aes128Cbc;
 
-// JSON text nesting beyond this is refused while parsing, before anything walks it.
-constexpr int kMaxTextDepth = 64;
-
-SaveDocument ParseUtf16Json(std::string_view bytes) {
-    const std::string text = engine::serial::Utf16::DecodeLittleEndian(bytes);
-    nlohmann::json::parser_callback_t depthGuard = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxTextDepth) throw FormatError("Save text nests too deeply");
-        return true;
-    };
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text, depthGuard);
-    } catch (const nlohmann::json::exception& error) {
-        throw FormatError(std::string("Save is neither an encrypted document nor JSON text: ") + error.what());
-    }
-    return SaveDocument::FromJsonObject(std::move(json));
-}
-
 Aes128Cbc::Key DeriveKey(std::string_view passphrase, std::span<const std::uint8_t> salt) {
     auto derived =
         engine::crypto::Pbkdf2::HmacSha1(passphrase, salt, SavePacker::kKeyDerivationIterations, Aes128Cbc::kKeySize);
@@ -72,16 +54,24 @@ std::string SavePacker::Pack(const SaveDocument& document) const {
 std::optional<SaveDocument> SavePacker::Unpack(const std::optional<std::string>& bytes) const {
     if (!bytes) return std::nullopt;
     RequireKey();
+    std::string notEncrypted;
     try {
         if (bytes->size() < Aes128Cbc::kBlockSize) throw FormatError("Save is shorter than its IV");
         Aes128Cbc::Iv iv;
         std::copy_n(bytes->begin(), iv.size(), iv.begin());
         const std::string plaintext = Aes128Cbc::Decrypt(*key_, iv, std::string_view(*bytes).substr(iv.size()));
         return SaveDocument{engine::serial::Bson::Read(plaintext)};
-    } catch (const Error&) {
+    } catch (const Error& error) {
         engine::core::Log::Warning("Can not decrypt save. May be, raw data is a text string");
+        notEncrypted = error.what();
     }
-    return ParseUtf16Json(*bytes);
+    try {
+        return SaveDocument::FromJsonText(engine::serial::Utf16::DecodeLittleEndian(*bytes));
+    } catch (const FormatError& error) {
+        // Both reasons: a damaged encrypted save is told apart from a broken text one.
+        throw FormatError("Save is neither an encrypted document (" + notEncrypted + ") nor JSON text (" +
+                          error.what() + ")");
+    }
 }
 
 }  // namespace gb::saves

@@ -14,16 +14,32 @@ void SavePipeline::Inject(engine::di::Injector& in) {
 }
 
 engine::async::Task<SaveParsingResult> SavePipeline::GetSaveModelAsync(ISaveIoReader& reader, std::string key) {
+    std::optional<std::string> bytes;
     try {
-        std::optional<std::string> bytes = co_await reader.Read(key);
+        bytes = co_await reader.Read(key);
         if (!bytes) co_return SaveParsingResult::Empty();
-        std::optional<SaveDocument> document = packer_->Unpack(bytes);
-        document = converter_->ConvertToLatest(std::move(*document));
-        co_return SaveParsingResult{parser_->FromJson(document), false};
+        co_return SaveParsingResult{Parse(*bytes), false};
     } catch (const std::exception& error) {
-        Log::Error(Format("Error while processing save by {0}: {1}", TypeNameOf(typeid(reader)), Log::Describe(error)));
+        LogReadError(reader, error);
+    }
+    // The store's previous copy, when it keeps one, is the player's last readable progress.
+    try {
+        std::optional<std::string> backup = co_await reader.ReadBackup(key);
+        if (backup) co_return SaveParsingResult{Parse(*backup), false};
+    } catch (const std::exception& error) {
+        LogReadError(reader, error);
     }
     co_return SaveParsingResult::Corrupted();
+}
+
+std::shared_ptr<const SaveModel> SavePipeline::Parse(const std::string& bytes) const {
+    std::optional<SaveDocument> document = packer_->Unpack(bytes);
+    document = converter_->ConvertToLatest(std::move(*document));
+    return parser_->FromJson(document);
+}
+
+void SavePipeline::LogReadError(ISaveIoReader& reader, const std::exception& error) {
+    Log::Error(Format("Error while processing save by {0}: {1}", TypeNameOf(typeid(reader)), Log::Describe(error)));
 }
 
 std::string SavePipeline::ToJson(const SaveModel& model) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace gb::saves {
 
 // Reading one store: bytes, unpacked, converted to the current format, parsed into the model.
+// When the stored save cannot be read, the store's previous copy is read instead.
 class SavePipeline {
 public:
     void Inject(engine::di::Injector& in);
@@ -24,6 +26,9 @@ public:
     std::string ToJson(const SaveModel& model) const;
 
 private:
+    std::shared_ptr<const SaveModel> Parse(const std::string& bytes) const;
+    static void LogReadError(ISaveIoReader& reader, const std::exception& error);
+
     ISavePacker* packer_ = nullptr;
     ISaveConverter* converter_ = nullptr;
     ISaveParser* parser_ = nullptr;

@@ -11,9 +11,10 @@ class Saver : public ISaver {
 public:
     void Inject(engine::di::Injector& in);
 
-    // A first start prepares every saveable; a stored save gives each its block (or a fresh one),
-    // stops at the first that cannot take it, and runs OnPostLoad once all succeeded.
-    void LoadFromSave(const SaveData& save) override;
+    // A first start prepares every saveable; a stored save gives each its block (or a fresh one).
+    // A saveable that cannot take its block is logged ("Could not insert into ...") and starts
+    // afresh while the others still load; then OnPostLoad runs on all. False when one was skipped.
+    bool LoadFromSave(const SaveData& save) override;
     // A save of every saveable's current block, stamped now with the current format version.
     std::shared_ptr<const SaveData> CreateSave() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/Command.h"
+#include "game/saves/ISaveIoWorker.h"
 #include "game/saves/ISaver.h"
 #include "game/saves/SaveHolder.h"
 
@@ -7,7 +8,7 @@ namespace gb::saves {
 
 // Start-up, once every module has started and the configuration is applied: waits for the save
 // read earlier and gives it to the saveables. A save that cannot be applied is logged; start-up
-// goes on.
+// goes on. A save applied only in part stays on disk as the stores' backup.
 class WaitAndApplySaveCommand : public core::Command {
 public:
     void Inject(engine::di::Injector& in) override;
@@ -18,6 +19,8 @@ protected:
 private:
     ISaver* saver_ = nullptr;
     SaveHolder* holder_ = nullptr;
+    ISaveIoWorker* localWorker_ = nullptr;
+    ISaveIoWorker* remoteWorker_ = nullptr;
 };
 
 }  // namespace gb::saves

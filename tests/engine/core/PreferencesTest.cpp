@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/SafeFile.h"
+#include "engine/serial/Json.h"
 #include "support/TempDir.h"
 
 namespace gb::engine::core {
@@ -22,7 +23,7 @@ protected:
 
 TEST_F(PreferencesTest, ValuesRoundTripThroughTheFile) {
     {
-        Preferences prefs(file);
+        Preferences prefs(file, serial::ParseJson);
         prefs.Load();
         prefs.SetString("name", "Rusty \"Bolt\"\n");
         prefs.SetInt("coins", -42);
@@ -31,7 +32,7 @@ TEST_F(PreferencesTest, ValuesRoundTripThroughTheFile) {
         prefs.DeleteKey("removed");
         ASSERT_TRUE(prefs.Flush());
     }
-    Preferences again(file);
+    Preferences again(file, serial::ParseJson);
     again.Load();
     EXPECT_EQ(again.GetString("name"), "Rusty \"Bolt\"\n");
     EXPECT_EQ(again.GetInt("coins"), -42);
@@ -42,7 +43,7 @@ TEST_F(PreferencesTest, ValuesRoundTripThroughTheFile) {
 }
 
 TEST_F(PreferencesTest, OnlyRealChangesMakeItDirtyAndFlushWritesOnce) {
-    Preferences prefs(file);
+    Preferences prefs(file, serial::ParseJson);
     prefs.Load();
     EXPECT_FALSE(prefs.IsDirty());
     prefs.DeleteKey("nothing");
@@ -66,7 +67,7 @@ TEST_F(PreferencesTest, OnlyRealChangesMakeItDirtyAndFlushWritesOnce) {
 }
 
 TEST_F(PreferencesTest, FailedFlushStaysDirty) {
-    Preferences prefs(file);
+    Preferences prefs(file, serial::ParseJson);
     prefs.Load();
     prefs.SetInt("level", 3);
     fs::create_directories(SafeFile::TempPath(file));  // the temp file cannot be written
@@ -129,7 +130,7 @@ TEST_F(UnwritablePreferencesTest, ADirectoryKnownToRefuseWritesAddsNothingToTheL
 
 TEST_F(PreferencesTest, NumbersWrittenByHandAreReadAsTheirText) {
     Put(R"({"coins": 12, "volume": 0.5, "name": "x"})");
-    Preferences prefs(file);
+    Preferences prefs(file, serial::ParseJson);
     prefs.Load();
     EXPECT_EQ(prefs.GetInt("coins"), 12);
     EXPECT_EQ(prefs.GetFloat("volume"), 0.5f);
@@ -138,7 +139,7 @@ TEST_F(PreferencesTest, NumbersWrittenByHandAreReadAsTheirText) {
 
 TEST_F(PreferencesTest, OnlyWholeNumbersAreNumbers) {
     Put(R"({"partial": "12abc", "fraction": "2.5", "spaced": " 7", "big": "99999999999", "exponent": "1e3"})");
-    Preferences prefs(file);
+    Preferences prefs(file, serial::ParseJson);
     prefs.Load();
     for (const char* key : {"partial", "fraction", "spaced", "big"}) {
         SCOPED_TRACE(key);
@@ -154,7 +155,7 @@ TEST_F(PreferencesTest, UnreadableFileStartsEmptyWithAWarning) {
         SCOPED_TRACE(content);
         Put(content);
         log.Clear();
-        Preferences prefs(file);
+        Preferences prefs(file, serial::ParseJson);
         prefs.SetInt("stale", 1);
         prefs.Load();
         EXPECT_FALSE(prefs.HasKey("stale"));
@@ -166,8 +167,33 @@ TEST_F(PreferencesTest, UnreadableFileStartsEmptyWithAWarning) {
     }
 }
 
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideSoTheNextStartIsClean) {
+    // Nested far beyond what the reader accepts: walking it would overflow the stack.
+    const std::string deep = R"({"name": )" + std::string(70'000, '[') + std::string(70'000, ']') + "}";
+    Put(deep);
+    Preferences prefs(file, serial::ParseJson);
+    prefs.Load();
+    EXPECT_FALSE(prefs.HasKey("name"));
+    EXPECT_TRUE(
+        log.ContainsPart("Preferences file prefs.json is unreadable and was reset (the file was kept as "
+                         "prefs.json.bad): Invalid JSON: nested deeper than 64 levels"));
+    EXPECT_FALSE(fs::exists(file));
+    std::ifstream aside(dir / "prefs.json.bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), deep);
+
+    log.Clear();
+    Preferences next(file, serial::ParseJson);
+    next.Load();
+    next.SetInt("level", 2);
+    ASSERT_TRUE(next.Flush());
+    EXPECT_TRUE(log.Lines().empty());
+    Preferences again(file, serial::ParseJson);
+    again.Load();
+    EXPECT_EQ(again.GetInt("level"), 2);
+}
+
 TEST_F(PreferencesTest, MissingFileStartsEmptyWithoutNoise) {
-    Preferences prefs(file);
+    Preferences prefs(file, serial::ParseJson);
     prefs.Load();
     EXPECT_FALSE(prefs.HasKey("anything"));
     EXPECT_TRUE(log.Lines().empty());

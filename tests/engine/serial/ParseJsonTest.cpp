@@ -42,5 +42,29 @@ TEST(ParseJsonTest, BadTextThrowsFormatErrorSayingWhereAndWhat) {
     }
 }
 
+std::string Nested(int depth, char open, char close) {
+    return std::string(depth, open) + std::string(depth, close);
+}
+
+TEST(ParseJsonTest, NestingIsRefusedBeyondTheLimit) {
+    EXPECT_NO_THROW(ParseJson(Nested(kMaxJsonDepth, '[', ']')));
+    EXPECT_NO_THROW(ParseJson(R"({"a": )" + Nested(kMaxJsonDepth - 1, '[', ']') + "}"));
+    const std::string tooDeep[] = {
+        Nested(kMaxJsonDepth + 1, '[', ']'),
+        R"({"a": )" + Nested(kMaxJsonDepth, '[', ']') + "}",
+        // About 140 KB: deep enough to overflow the stack of anything that walks it recursively.
+        Nested(70'000, '[', ']'),
+        std::string(70'000, '[') + "1",
+    };
+    for (const std::string& text : tooDeep) {
+        try {
+            ParseJson(text);
+            ADD_FAILURE() << "parsed " << text.size() << " bytes";
+        } catch (const FormatError& error) {
+            EXPECT_STREQ(error.what(), "Invalid JSON: nested deeper than 64 levels");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gb::engine::serial

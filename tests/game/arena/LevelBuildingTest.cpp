@@ -25,7 +25,8 @@ TEST_F(LevelBuildingTest, BuildsTheOrderedLevelWithItsArenaAndTheOrdersTutorialF
 TEST_F(LevelBuildingTest, AMissingAreaIsReportedByItsId) {
     configs->LevelConfigs->at(5).AreaId = "Area_Nowhere";  // Snow_1, level 6
     EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { builder().BuildLevel(6); }), "Area with id Area_Nowhere wasn't found");
-    EXPECT_NO_THROW(builder().BuildLevel(5));
+    // The other levels still build, each in its own area.
+    EXPECT_EQ(PrefabArea::AreaIdOf(*builder().BuildLevel(5).AreaPrefab), "Area_Desert");
 }
 
 // Area ids come from remote configuration: one that is not a plain name must not reach a file,

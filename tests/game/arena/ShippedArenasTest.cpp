@@ -1,8 +1,9 @@
+#include <algorithm>
 #include <fstream>
 #include <set>
 
-#include "game/arena/ArenaFixture.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/arena/ArenaFixture.h"
 #include "game/arena/BotSpawner.h"
 #include "game/arena/LevelView.h"
 #include "game/arena/PlayerSpawner.h"
@@ -44,7 +45,28 @@ TEST_F(ShippedArenasTest, TheLevelConfigurationAndTheArenasMatchExactly) {
               "Amount of area prefabs loaded: 4;\n"
               "Amount of levels loaded: " +
                   std::to_string(configs->LevelConfigs->size()) + "\n");
-    for (std::int32_t level = 1; level <= 40; ++level) EXPECT_NO_THROW(builder().BuildLevel(level)) << level;
+    // Each level number builds the level the order names, in the area its configuration names.
+    const auto& order = *configs->LevelsOrder;
+    std::vector<std::string> played = order.TutorialLevelsOrder;
+    played.insert(played.end(), order.MainLevelsOrder.begin(), order.MainLevelsOrder.end());
+    auto configuredArea = [&](const std::string& levelId) {
+        for (const auto& config : *configs->LevelConfigs)
+            if (config.LevelId == levelId) return config.AreaId;
+        return std::string("no level ") + levelId;
+    };
+    for (std::int32_t number = 1; number <= 40; ++number) {
+        SCOPED_TRACE(number);
+        const levels::Level level = builder().BuildLevel(number);
+        if (number <= std::int32_t(played.size())) {
+            EXPECT_EQ(level.Config.LevelId, played[number - 1]);
+        } else {  // past the list the main levels cycle
+            EXPECT_NE(std::find(order.MainLevelsOrder.begin(), order.MainLevelsOrder.end(), level.Config.LevelId),
+                      order.MainLevelsOrder.end())
+                << level.Config.LevelId;
+        }
+        ASSERT_NE(level.AreaPrefab, nullptr);
+        EXPECT_EQ(PrefabArea::AreaIdOf(*level.AreaPrefab), configuredArea(level.Config.LevelId));
+    }
 }
 
 TEST_F(ShippedArenasTest, EveryArenaIsARoundFloorWithSpawnersFacingItsCentre) {

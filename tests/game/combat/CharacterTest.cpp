@@ -10,6 +10,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Preferences.h"
 #include "engine/di/Container.h"
+#include "engine/serial/Json.h"
 #include "game/combat/CharacterManager.h"
 #include "game/combat/CharacterProvider.h"
 #include "game/levels/IUserDataProvider.h"
@@ -113,7 +114,7 @@ TEST_F(CharacterManagerTest, BotNamesRotateAcrossBattlesAndSessions) {
 
     // The position reaches the preferences file, which the next session starts from.
     host.Step();
-    engine::core::Preferences nextSession(host.data.path() / "prefs.json");
+    engine::core::Preferences nextSession(host.data.path() / "prefs.json", engine::serial::ParseJson);
     nextSession.Load();
     EXPECT_EQ(nextSession.GetInt(CharacterProvider::kNamePreference), 5);
 }

@@ -3,6 +3,7 @@
 #include "ConfigsTestSupport.h"
 #include "engine/core/Error.h"
 #include "engine/di/Container.h"
+#include "engine/serial/Json.h"
 #include "game/configs/ConfigCache.h"
 #include "game/configs/MetaExtractor.h"
 #include "support/HeadlessEngine.h"
@@ -93,6 +94,52 @@ TEST(ConfigCacheTest, KeepsOnlyWhatTheRemoteServiceSupplied) {
     EXPECT_EQ(t.cache->OriginOf("kept", false).source, ConfigCache::kSourceName);
     EXPECT_EQ(t.cache->OriginOf("remote_only", false).source, "Remote");
     EXPECT_EQ(t.cache->OriginOf("shipped_only", false).source, "Shipped");
+}
+
+TEST(ConfigCacheTest, AJoinIsCachedPartByPartAndOnlyWhereTheServiceSuppliedThePart) {
+    CacheSave stored;
+    {
+        // The service adds one level to the shipped tutorial.
+        CacheUnderTest first({{"level_99_extra", R"([{"areaId": "Remote"}])"}},
+                             {{"level_00_tutorial", R"([{"areaId": "OldArea"}])"}});
+        EXPECT_EQ(first.cache->GetOrUpdateConfig("level_", true), R"([{"areaId": "OldArea"},{"areaId": "Remote"}])");
+        stored = first.cache->Deserialize();
+    }
+    EXPECT_EQ(stored.configs.size(), 1u);
+    EXPECT_EQ(stored.configs.at("level_99_extra").value, R"([{"areaId": "Remote"}])");
+
+    // A later version moves the tutorial; the service no longer sends its level.
+    CacheUnderTest next({}, {{"level_00_tutorial", R"([{"areaId": "NewArea"}])"}});
+    next.cache->Serialize(stored);
+    EXPECT_EQ(next.cache->GetOrUpdateConfig("level_", true), R"([{"areaId": "NewArea"},{"areaId": "Remote"}])");
+    EXPECT_EQ(next.cache->OriginOf("level_", true).source, ConfigCache::kSourceName);
+    EXPECT_EQ(next.cache->GetConfig("level_", true)->value, R"([{"areaId": "NewArea"},{"areaId": "Remote"}])");
+
+    // The whole join an earlier build cached under the prefix is dropped, shipped parts and all.
+    CacheUnderTest healed({}, {{"level_00_tutorial", R"([{"areaId": "NewArea"}])"}});
+    healed.Cache("level_", R"([{"areaId": "OldArea"}])", Meta("forever"));
+    EXPECT_EQ(healed.cache->GetOrUpdateConfig("level_", true), R"([{"areaId": "NewArea"}])");
+    EXPECT_EQ(healed.cache->Deserialize().configs.count("level_"), 0u);
+    EXPECT_EQ(healed.cache->OriginOf("level_", true).source, "Shipped");
+}
+
+TEST(ConfigCacheTest, EmptyArraysAnywhereInAJoinAddNothing) {
+    const char* const a = R"([{"n": 1}])";
+    const char* const b = R"([{"n": 2}, {"n": 3}])";
+    const Pairs cases[] = {
+        {{"level_a", "[]"}, {"level_b", a}, {"level_c", b}},
+        {{"level_a", a}, {"level_b", " [ ] "}, {"level_c", b}},
+        {{"level_a", a}, {"level_b", b}, {"level_c", "[]"}},
+    };
+    for (const Pairs& server : cases) {
+        SCOPED_TRACE(server[0].second + server[1].second + server[2].second);
+        CacheUnderTest t(server);
+        EXPECT_EQ(t.fetcher->GetMultiConfigOf("level_"), R"([{"n": 1},{"n": 2}, {"n": 3}])");
+        EXPECT_EQ(t.cache->GetOrUpdateConfig("level_", true), R"([{"n": 1},{"n": 2}, {"n": 3}])");
+        EXPECT_NO_THROW(engine::serial::ParseJson(t.cache->GetOrUpdateConfig("level_", true)));
+    }
+    CacheUnderTest onlyEmpty(Pairs{{"level_a", "[]"}, {"level_b", "  "}});
+    EXPECT_EQ(onlyEmpty.fetcher->GetMultiConfigOf("level_"), "[]");
 }
 
 TEST(ConfigCacheTest, KeysAreCaseSensitiveWhileTheProviderFoldsThem) {

@@ -56,7 +56,10 @@ TEST(ConfigFetcherTest, MultiKeyLookupJoinsTheArraysOfEveryMatchingKeyInTableOrd
          "Level_",
          R"([{"id":1},{"id":2},{"id":3}])"},
         {{{"part_a", "[1,2]"}, {"part_b", " [3] "}}, "part_", "[1,2,3]"},
-        {{{"part_a", "[]"}, {"part_b", "[3]"}}, "part_", "[,3]"},
+        // An empty array adds no item wherever it stands.
+        {{{"part_a", "[]"}, {"part_b", "[3]"}, {"part_c", "[4]"}}, "part_", "[3,4]"},
+        {{{"part_a", "[3]"}, {"part_b", "[ ]"}, {"part_c", "[4]"}}, "part_", "[3,4]"},
+        {{{"part_a", "[3]"}, {"part_b", "[4]"}, {"part_c", "[]"}}, "part_", "[3,4]"},
         {{{"other", "[1]"}}, "level_", "[]"},
         {{{"level_x", "   "}}, "level_", "[]"},
     };

@@ -82,7 +82,7 @@ protected:
     void ExpectFailedFetch(LocalHttpServer::Reply reply, const char* errorCode) {
         LocalHttpServer server;
         server.Set("/rc", std::move(reply));
-        Boot(server.Url("/rc"));
+        ASSERT_NO_FATAL_FAILURE(Boot(server.Url("/rc")));
         ASSERT_TRUE(StepUntilApplied());
         EXPECT_TRUE(
             host.log.Contains("Remote config loading error: canceled = False, faulted = True, timedOut = False"));
@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(ConfigStartupTest, WithoutARemoteAddressEverySettingComesFromTheShippedFilesWithoutAnError) {
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_TRUE(StepUntilApplied());
     host.Step(30);
 
@@ -135,7 +135,7 @@ TEST_F(ConfigStartupTest, RemoteValuesThatArriveInTimeFillTheSettingsAndAreCache
     LocalHttpServer server;
     server.Set("/rc", {200, R"({"levels_settings": "{\"LevelEndDelay\": 9, \"LevelFailDelay\": 8}",
                                 "Names": ["Remote Rita", "Remote Rob"]})"});
-    Boot(server.Url("/rc"));
+    ASSERT_NO_FATAL_FAILURE(Boot(server.Url("/rc")));
     ASSERT_TRUE(StepUntilApplied());
 
     EXPECT_FALSE(host.log.Contains("Configs fetching timeout reached."));
@@ -159,7 +159,7 @@ TEST_F(ConfigStartupTest, RemoteValuesThatArriveInTimeFillTheSettingsAndAreCache
 TEST_F(ConfigStartupTest, AServerSlowerThanTheDeadlineNeverChangesThisRunsValues) {
     LocalHttpServer server;
     server.Set("/rc", {200, R"({"levels_settings": "{\"LevelEndDelay\": 9}"})", "application/json", 1500ms});
-    Boot(server.Url("/rc"), 300);
+    ASSERT_NO_FATAL_FAILURE(Boot(server.Url("/rc"), 300));
     ASSERT_TRUE(StepUntilApplied());
 
     EXPECT_TRUE(host.log.Contains("Configs fetching timeout reached."));
@@ -173,12 +173,14 @@ TEST_F(ConfigStartupTest, AServerSlowerThanTheDeadlineNeverChangesThisRunsValues
     ASSERT_TRUE(StepUntil([&] { return fs::exists(CacheFile()); }));
     host.Step(10);
     EXPECT_FLOAT_EQ(LevelSettings().LevelEndDelay, shipped);
-    auto& remote = App().Resolve<IConfigFetcher>(FetcherOrigin::Remote);
-    for (const auto& [key, value] : remote.GetAllConfigPairs()) {
-        if (key == "levels_settings") {
-            EXPECT_EQ(value.find("9"), std::string::npos) << value;
-        }
-    }
+    // The late answer left the remote fetcher's table as it was: the shipped text, exactly.
+    auto valueIn = [&](FetcherOrigin origin) -> std::optional<std::string> {
+        for (const auto& [key, value] : App().Resolve<IConfigFetcher>(origin).GetAllConfigPairs())
+            if (key == "levels_settings") return value;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(valueIn(FetcherOrigin::Local));
+    EXPECT_EQ(valueIn(FetcherOrigin::Remote), valueIn(FetcherOrigin::Local));
     EXPECT_EQ(StoredCache().configs.count("levels_settings"), 0u);
 }
 
@@ -201,7 +203,7 @@ TEST_F(ConfigStartupTest, ALaunchWithoutTheServerKeepsTheValueAnEarlierLaunchCac
             StepUntil(first, [&] { return GameStarted() && fs::exists(first.data / CacheIoWorker::kFileName); }));
         fs::copy_file(first.data / CacheIoWorker::kFileName, CacheFile());
     }
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_TRUE(StepUntilApplied());
     EXPECT_FLOAT_EQ(LevelSettings().LevelEndDelay, 7);
     EXPECT_EQ(SourceOf("LevelBasedConfigs", "LevelSettings"), "Config cache");

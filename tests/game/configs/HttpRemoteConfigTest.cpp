@@ -47,6 +47,21 @@ TEST(HttpRemoteConfigTest, ReadsFlatDocumentsAndExportedTemplates) {
     }
 }
 
+TEST(HttpRemoteConfigTest, AValueNestedTooDeeplyIsRefusedNotWritten) {
+    // About 140 KB, well under the body cap: writing the value out as text would overflow the stack.
+    const std::string deep = std::string(70'000, '[') + std::string(70'000, ']');
+    for (const std::string& document : {R"({"levels_order": )" + deep + "}",
+                                        R"({"parameters": {"names": {"defaultValue": {"value": )" + deep + "}}}}"}) {
+        try {
+            HttpRemoteConfig::ParseDocument(document);
+            ADD_FAILURE() << "parsed";
+        } catch (const RemoteConfigError& e) {
+            EXPECT_EQ(e.ErrorCode(), RemoteConfigError::InvalidDocument);
+            EXPECT_STREQ(e.what(), "The remote configuration is not JSON. Invalid JSON: nested deeper than 64 levels");
+        }
+    }
+}
+
 class HttpRemoteConfigFetchTest : public ::testing::Test {
 protected:
     HttpRemoteConfigFetchTest() { engine::async::MainThread::SetCurrentAsMain(); }

@@ -139,6 +139,38 @@ TEST(TypedFillingTest, FillsInDeclarationOrderAndPostProcessesByPriority) {
     EXPECT_EQ(json["Plain"]["from"], "unassigned");
 }
 
+TEST(TypedFillingTest, AnObjectThatSetsNoMemberIsABadValueAndTheShippedOneStays) {
+    struct Case {
+        const char* remote;
+        const char* unknown;  // named in the message
+    };
+    const Case cases[] = {{"{}", ""},
+                          {R"({"cuont": 2, "Labels": "x"})", " (unknown members: Labels, cuont)"},
+                          {R"({"count": null})", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remote);
+        LogCapture log;
+        Filling f({{"first", c.remote}}, {{"first", R"({"count": 4})"}});
+        auto settings = f.Fill<SampleSettings>();
+        ASSERT_TRUE(settings->First);
+        EXPECT_EQ(settings->First->count, 4);
+        EXPECT_EQ(f.report->SourceOf("SampleSettings", "First"), "Shipped");
+        EXPECT_TRUE(
+            log.ContainsPart(std::string("FormatError: The value sets none of the members of Inner") + c.unknown))
+            << c.remote;
+    }
+}
+
+TEST(TypedFillingTest, UnknownMembersBesideKnownOnesAreAWarningNamingThem) {
+    LogCapture log;
+    Filling f({{"first", R"({"count": 2, "colour": "red", "$type": "Inner"})"}}, {{"first", R"({"count": 4})"}});
+    auto settings = f.Fill<SampleSettings>();
+    ASSERT_TRUE(settings->First);
+    EXPECT_EQ(settings->First->count, 2);
+    EXPECT_EQ(f.report->SourceOf("SampleSettings", "First"), "Remote");
+    EXPECT_TRUE(log.Contains("The value of Inner has unknown members: colour"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
 TEST(TypedFillingTest, AValueThatDoesNotParseFallsBackToTheShippedOne) {
     LogCapture log;
     Filling f({{"interstitial", R"({"InterstitialsEnabled": fal)"}},

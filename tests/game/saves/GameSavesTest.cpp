@@ -13,6 +13,7 @@
 #include "game/Gearbrawl.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/ISaveScheduler.h"
+#include "game/saves/SaveDocument.h"
 #include "game/saves/SaveEncryptionSettings.h"
 #include "game/saves/SavePacker.h"
 #include "game/saves/SaveWorker.h"
@@ -46,11 +47,16 @@ protected:
         host.Step();
         dynamic_cast<SaveWorker&>(App().Resolve<ISaveWorker>()).Flush();
     }
-    static json StoredWallet(const std::filesystem::path& file) {
-        auto settings = engine::scene::Resources::Load<SaveEncryptionSettings>(SaveEncryptionSettings::kSettingsPath);
+    static SavePacker Packer() {
+        return SavePacker(
+            *engine::scene::Resources::Load<SaveEncryptionSettings>(SaveEncryptionSettings::kSettingsPath));
+    }
+    static std::string ReadFile(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return *SavePacker(*settings).Unpack(bytes)->Find("Wallet");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static json StoredWallet(const std::filesystem::path& file) {
+        return *Packer().Unpack(ReadFile(file))->Find("Wallet");
     }
     // The starting amounts the game ships in "Configs/wallet_defaults", as the dump shows a wallet.
     static json ShippedDefaults() {
@@ -66,7 +72,7 @@ TEST_F(GameSavesTest, AFirstRunTakesTheShippedDefaultsAndARestartRestoresWhatWas
     gb::test::TempDir keep;
     {
         gb::test::HeadlessEngine host;
-        Boot(host);
+        ASSERT_NO_FATAL_FAILURE(Boot(host));
         const json state = engine::app::StateDump::Collect(*host.engine);
         const json defaults = ShippedDefaults();
         EXPECT_EQ(state["saveBlockers"], json::array());
@@ -91,7 +97,7 @@ TEST_F(GameSavesTest, AFirstRunTakesTheShippedDefaultsAndARestartRestoresWhatWas
     }
     gb::test::HeadlessEngine host;
     std::filesystem::copy_file(keep / "save.dat", host.data / "save.dat");
-    Boot(host);
+    ASSERT_NO_FATAL_FAILURE(Boot(host));
 
     const json state = engine::app::StateDump::Collect(*host.engine);
     json expected = ShippedDefaults();
@@ -100,6 +106,29 @@ TEST_F(GameSavesTest, AFirstRunTakesTheShippedDefaultsAndARestartRestoresWhatWas
     EXPECT_EQ(state["wallet"], expected);
     EXPECT_EQ(state["saveBlockers"], json::array());
     EXPECT_EQ(state["errors"], 0);
+}
+
+TEST_F(GameSavesTest, AWalletBlockNamingAnUnknownCurrencyCostsOnlyTheWallet) {
+    gb::test::HeadlessEngine host;
+    SaveDocument document;
+    document.members = {{"header", {{"saveDate", {{"$date", 1714566600123}}}, {"serializationVersion", 8}}},
+                        {"Wallet", {{"accounts", {{{"currency", "NoSuchCar"}, {"amount", 5.0}, {"spent", 0.0}}}}}},
+                        {"LevelSave", {{"Level", 4}}}};
+    const std::string stored = Packer().Pack(document);
+    std::ofstream(host.data / "save.dat", std::ios::binary) << stored;
+    ASSERT_NO_FATAL_FAILURE(Boot(host));
+
+    const json state = engine::app::StateDump::Collect(*host.engine);
+    EXPECT_TRUE(host.log.Contains("Could not insert into Wallet"));
+    EXPECT_FALSE(host.log.Contains("Critical error occured during save applying"));
+    EXPECT_EQ(state["level"]["number"], 4);
+    EXPECT_NE(state["level"]["area"], nullptr);
+    EXPECT_EQ(state["wallet"], ShippedDefaults());
+
+    // The game saves what it has; the file that held the unknown currency stays as the backup.
+    SaveNow(host);
+    EXPECT_EQ(Packer().Unpack(ReadFile(host.data / "save.dat"))->Find("LevelSave")->at("Level"), 4);
+    EXPECT_EQ(ReadFile(host.data / "save.dat.bak"), stored);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -98,15 +99,22 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The kill times come from a seed: GB_SAVE_CRASH_SEED repeats a run whose seed a failure printed.
+unsigned CrashSeed() {
+    if (const char* text = std::getenv("GB_SAVE_CRASH_SEED")) return static_cast<unsigned>(std::stoul(text));
+    return std::random_device{}();
+}
+
 TEST(SaveCrashTest, AKilledGameRestartsFromItsLastCommittedSaveOrTheOneBefore) {
     gb::test::HeadlessEngine host;
     const auto settings = engine::scene::Resources::Load<SaveEncryptionSettings>(SaveEncryptionSettings::kSettingsPath);
     const SavePacker packer(*settings);
     gb::test::TempDir data;
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = CrashSeed();
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> afterStart(0, 30000), duringStart(0, 25000), chance(0, 99);
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (GB_SAVE_CRASH_SEED repeats it)");
+    RecordProperty("seed", std::to_string(seed));
 
     long long expected = 0;  // what the next start must read
     int cutBetweenRenames = 0, newerThanSeen = 0;

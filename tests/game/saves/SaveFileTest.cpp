@@ -10,6 +10,7 @@
 #include "engine/crypto/Aes128Cbc.h"
 #include "engine/crypto/Pbkdf2.h"
 #include "engine/scene/Resources.h"
+#include "engine/serial/Bson.h"
 #include "engine/serial/Utf16.h"
 #include "game/saves/DropOlderSavesConverter.h"
 #include "game/saves/LocalSaveWorker.h"
@@ -140,31 +141,80 @@ TEST_F(SaveFileTest, PlainJsonWrittenAsUtf16TextIsReadAfterAWarning) {
 }
 
 TEST_F(SaveFileTest, BytesThatAreNeitherASaveNorUtf16JsonFailTheRead) {
-    SavePacker otherKey("another passphrase of 32 bytes!!", std::vector<std::uint8_t>(8, 7));
+    // Encrypted with a fixed IV under another key, so that what it decrypts to is always the same.
+    const auto otherKeyBytes =
+        engine::crypto::Pbkdf2::HmacSha1("another passphrase of 32 bytes!!", std::vector<std::uint8_t>(8, 7), 1000, 16);
+    engine::crypto::Aes128Cbc::Key otherKey;
+    std::copy(otherKeyBytes.begin(), otherKeyBytes.end(), otherKey.begin());
+    const engine::crypto::Aes128Cbc::Iv zeroIv{};
+    const std::string otherKeyFile =
+        std::string(16, '\0') + engine::crypto::Aes128Cbc::Encrypt(
+                                    otherKey, zeroIv, engine::serial::Bson::Write(parser.ToJson(Model()).members));
+    // A bit of the block before the last flips the same bit of the padding byte, which is then never valid.
     std::string damaged = Pack(Model());
-    damaged[30] ^= 0x40;
+    damaged[damaged.size() - 17] ^= 0x40;
+    // A bit of the IV flips the same bit of the document's length.
+    std::string damagedIv = Pack(Model());
+    damagedIv[0] ^= 0x40;
     struct Case {
         const char* name;
         std::string bytes;
+        std::string error;  // the whole message, or its start when it ends in "..."
     };
+    const std::string neither = "Save is neither an encrypted document (";
+    const std::string notBlocks =
+        neither + "Cannot decrypt: the data is not a whole number of AES blocks) nor JSON text (";
+    const std::string badPadding = neither + "Cannot decrypt: wrong key or damaged data (bad padding)) nor JSON text (";
+    const std::string shortIv = neither + "Save is shorter than its IV) nor JSON text (";
     const Case cases[] = {
-        {"empty file", ""},
-        {"shorter than an IV", "short"},
-        {"noise", std::string(100, '\x5a')},
-        {"another key", otherKey.Pack(parser.ToJson(Model()))},
-        {"damaged ciphertext", damaged},
-        {"truncated", Pack(Model()).substr(0, 40)},
-        {"UTF-16 text that is not JSON", engine::serial::Utf16::EncodeLittleEndian("hello")},
-        {"UTF-16 JSON that is not an object", engine::serial::Utf16::EncodeLittleEndian("[1, 2]")},
+        {"empty file", "",
+         shortIv + "Invalid JSON: parse error at line 1, column 1: syntax error while parsing value - "
+                   "unexpected end of input; expected '[', '{', or a literal)"},
+        {"shorter than an IV", "short", shortIv + "UTF-16 text has an odd number of bytes)"},
+        {"noise", std::string(100, '\x5a'),
+         notBlocks + "Invalid JSON: parse error at line 1, column 1: syntax error while parsing value - invalid "
+                     "literal; last read: '\xE5')"},
+        {"another key", otherKeyFile, badPadding + "..."},
+        {"damaged ciphertext", damaged, badPadding + "..."},
+        {"damaged IV", damagedIv, neither + "Damaged BSON document) nor JSON text (..."},
+        {"truncated", Pack(Model()).substr(0, 40), notBlocks + "..."},
+        {"UTF-16 text that is not JSON", engine::serial::Utf16::EncodeLittleEndian("hello"),
+         shortIv + "Invalid JSON: parse error at line 1, column 1: syntax error while parsing value - invalid "
+                   "literal; last read: 'h')"},
+        {"UTF-16 JSON that is not an object", engine::serial::Utf16::EncodeLittleEndian("[1, 2, 3, 4, 5, 6]"),
+         notBlocks + "Invalid JSON: expected an object)"},
         {"UTF-16 JSON nested too deeply",
-         engine::serial::Utf16::EncodeLittleEndian(std::string(100, '[') + std::string(100, ']'))},
+         engine::serial::Utf16::EncodeLittleEndian(std::string(100, '[') + std::string(100, ']') + " "),
+         notBlocks + "Invalid JSON: nested deeper than 64 levels)"},
         {"a block of the wrong shape",
-         engine::serial::Utf16::EncodeLittleEndian(R"({"Progress": {"level": "twelve"}})")},
+         engine::serial::Utf16::EncodeLittleEndian(R"({"Progress": {"level": "twelve"}})"),
+         "Cannot read 'level': expected an integer"},
+        {"a header whose version is text",
+         engine::serial::Utf16::EncodeLittleEndian(R"({"header": {"serializationVersion": "eight"}})"),
+         "Cannot read 'serializationVersion': expected an integer"},
     };
     for (const auto& c : cases) {
-        EXPECT_NE(ReadError(c.bytes), "") << c.name;
+        const std::string error = ReadError(c.bytes);
+        if (c.error.ends_with("...")) {
+            EXPECT_TRUE(error.starts_with(c.error.substr(0, c.error.size() - 3))) << c.name << ": " << error;
+        } else {
+            EXPECT_EQ(error, c.error) << c.name;
+        }
     }
-    EXPECT_NE(ReadError(cases[9].bytes).find("Cannot read 'level'"), std::string::npos);
+}
+
+TEST_F(SaveFileTest, ADuplicateHeaderInPlainTextFailsTheReadAsInTheEncryptedFile) {
+    const std::string header = R"("header": {"saveDate": "2024-05-01T12:30:00.123Z", "serializationVersion": 8})";
+    const std::string text = "{" + header + R"(, "Progress": {"level": 7}, )" + header + "}";
+    EXPECT_EQ(ReadError(engine::serial::Utf16::EncodeLittleEndian(text)), "Duplicate header in save file");
+
+    // Members keep the order they are written in, as in the encrypted file.
+    auto model = Read(engine::serial::Utf16::EncodeLittleEndian(
+        "{" + header + R"(, "Progress": {"level": 7}, "Options": {"music": false}, "Progress": {"level": 9}})"));
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->Components.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const ProgressSave&>(*model->Components[0]).level, 9);
+    EXPECT_FALSE(dynamic_cast<const OptionsSave&>(*model->Components[1]).music);
 }
 
 TEST_F(SaveFileTest, ASaveOlderThanTheMinimumVersionReadsWithoutBlocksAndAFreshHeader) {
@@ -180,6 +230,21 @@ TEST_F(SaveFileTest, ASaveOlderThanTheMinimumVersionReadsWithoutBlocksAndAFreshH
     EXPECT_GE(model->Header.SaveTimestamp, before);
     EXPECT_TRUE(host.log.Contains(
         "Using <color=yellow>DropOlderSavesConverter</color> to convert save into <color=green>8</color> version"));
+}
+
+// A step from version 8 to 9 that finds a block it cannot convert.
+class RefusingConverter : public IncrementalSaveConverter {
+public:
+    std::int32_t GoalVersion() const override { return 9; }
+    bool CanConvertFromVersion(std::int32_t version) const override { return version == 8; }
+    void ConvertInternal(SaveDocument&) const override { throw FormatError("Options cannot be converted"); }
+};
+
+TEST_F(SaveFileTest, AConverterThatFailsFailsTheReadAfterSayingWhichOneRan) {
+    converter.AddConverter(std::make_shared<RefusingConverter>());
+    EXPECT_EQ(ReadError(Pack(Model())), "Options cannot be converted");
+    EXPECT_TRUE(host.log.Contains(
+        "Using <color=yellow>RefusingConverter</color> to convert save into <color=green>9</color> version"));
 }
 
 TEST_F(SaveFileTest, DocumentMembersAreReadInOrderByTheirRules) {

@@ -59,13 +59,19 @@ protected:
     SavePipelineTest() { RegisterTestBlocks(); }
 
     std::filesystem::path SaveFile() const { return host.data / "save.dat"; }
-    // The document stored in "save.dat", read with the game's packer.
-    SaveDocument Stored() {
-        auto settings = engine::scene::Resources::Load<SaveEncryptionSettings>(SaveEncryptionSettings::kSettingsPath);
-        std::ifstream in(SaveFile(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return *SavePacker(*settings).Unpack(bytes);
+    std::filesystem::path BackupFile() const { return host.data / "save.dat.bak"; }
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
+    static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::shared_ptr<SaveEncryptionSettings> Settings() {
+        return engine::scene::Resources::Load<SaveEncryptionSettings>(SaveEncryptionSettings::kSettingsPath);
+    }
+    // The document stored in "save.dat", read with the game's packer.
+    SaveDocument Stored() { return *SavePacker(*Settings()).Unpack(ReadFile(SaveFile())); }
     std::size_t WarningsContaining(const std::string& text) {
         std::size_t count = 0;
         for (auto& line : host.log.Texts(LogLevel::Warning)) count += line.find(text) != std::string::npos;
@@ -193,27 +199,92 @@ TEST_F(SavePipelineTest, ASaveWithoutABlockPreparesThatSaveableAndAppliesTheOthe
     EXPECT_EQ(second.Progress().State().level, 4);
 }
 
-TEST_F(SavePipelineTest, ABlockThatCannotBeAppliedStopsTheApplyingThereAndStartUpGoesOn) {
+TEST_F(SavePipelineTest, ABlockThatCannotBeAppliedIsSkippedTheOthersLoadAndTheFileStaysAsTheBackup) {
     {
         GameRun first(host);
         first.Progress().Change(Progress(3, "kept"));
+        OptionsSave options;
+        options.volume = 0.25;
+        first.Options().Change(options);
         host.Step();
         first.app.FlushSaves();
     }
+    const std::string stored = ReadFile(SaveFile());
     host.log.Clear();
 
     GameRun second(host, [](GameRun& early) { early.Progress().failToLoad = true; });
 
-    // Progress is first in the order: nothing after it is applied, and nobody is post-loaded.
-    EXPECT_TRUE(second.Events().empty());
-    EXPECT_EQ(second.Options().State().volume, OptionsSave{}.volume);
-    const Lines errors = host.log.Texts(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0], "Error during deserializing: InvalidOperationError: Progress cannot be applied");
-    EXPECT_EQ(errors[1], "Critical error occured during save applying");
-    EXPECT_EQ(errors[2], "InvalidOperationError: Could not insert into Keeper<ProgressSave>");
+    // Progress starts afresh; Options, after it in the order, still gets its block; both post-load.
+    EXPECT_EQ(second.Events(),
+              (Lines{"initial Progress", "load Progress", "load Options", "post-load Progress", "post-load Options"}));
+    EXPECT_EQ(second.Progress().State().level, ProgressSave{}.level);
+    EXPECT_EQ(second.Options().State().volume, 0.25);
+    EXPECT_EQ(host.log.Texts(LogLevel::Error),
+              (Lines{"Error during deserializing: InvalidOperationError: Progress cannot be applied",
+                     "Could not insert into Keeper<ProgressSave>"}));
+    EXPECT_TRUE(host.log.Contains("The save was applied in part; the stored file is kept as its backup"));
     EXPECT_TRUE(second.app.StartedUp());
     EXPECT_TRUE(second.app.Context().SaveBlockers().empty());
+
+    // Saves go on (each is committed to both stores), and the unapplied file survives all of them.
+    for (int level : {4, 5}) {
+        second.Progress().Change(Progress(level, "new"));
+        host.Step();
+        second.app.FlushSaves();
+        EXPECT_EQ(Stored().Find("Progress")->at("level"), level);
+        EXPECT_EQ(ReadFile(BackupFile()), stored);
+    }
+}
+
+TEST_F(SavePipelineTest, AnUnreadableSaveFallsBackToItsBackupWhichNoSaveReplacesUntilOneIsCommitted) {
+    {
+        GameRun first(host);
+        first.Progress().Change(Progress(4, "backup"));
+        host.Step();
+        first.app.FlushSaves();
+    }
+    const std::string good = ReadFile(SaveFile());
+    struct Case {
+        const char* name;
+        std::size_t flipped;
+    };
+    for (const Case& c : {Case{"initialisation vector", 0}, Case{"ciphertext", 20}, Case{"padding", good.size() - 1}}) {
+        SCOPED_TRACE(c.name);
+        std::string damaged = good;
+        damaged[c.flipped] ^= 0x01;
+        WriteFile(BackupFile(), good);
+        WriteFile(SaveFile(), damaged);
+        host.log.Clear();
+
+        GameRun run(host);
+
+        EXPECT_EQ(run.Progress().State().level, 4);
+        EXPECT_EQ(WarningsContaining("save.dat is unreadable; reading its backup save.dat.bak"), 2u);
+        EXPECT_EQ(ReadFile(BackupFile()), good);
+        // The first save goes over the unreadable file; the backup is left until then.
+        run.Progress().Change(Progress(5, "next"));
+        host.Step();
+        run.app.FlushSaves();
+        EXPECT_EQ(Stored().Find("Progress")->at("level"), 5);
+        EXPECT_EQ(ReadFile(BackupFile()), good);
+        EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".tmp"));
+        // From then on saves rotate the backup again (both stores commit each save, so it ends equal).
+        run.Progress().Change(Progress(6, "later"));
+        host.Step();
+        run.app.FlushSaves();
+        EXPECT_EQ(ReadFile(BackupFile()), ReadFile(SaveFile()));
+        EXPECT_EQ(Stored().Find("Progress")->at("level"), 6);
+    }
+}
+
+TEST_F(SavePipelineTest, BothCopiesUnreadableStartAfresh) {
+    WriteFile(SaveFile(), std::string(64, '\x11'));
+    WriteFile(BackupFile(), std::string(48, '\x22'));
+
+    GameRun run(host);
+
+    EXPECT_EQ(run.Events(), (Lines{"initial Progress", "load Progress", "initial Options", "load Options"}));
+    EXPECT_EQ(WarningsContaining("save.dat is unreadable; reading its backup save.dat.bak"), 2u);
 }
 
 TEST_F(SavePipelineTest, ACorruptedSaveStartsAfreshAndTheNextSaveReplacesIt) {

@@ -1,10 +1,12 @@
 // The save worker with real worker threads: saves that finish packing out of order.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/core/Error.h"
 #include "engine/di/Container.h"
 #include "game/saves/LocalSaveData.h"
 #include "game/saves/SaveOrigin.h"
@@ -91,6 +93,42 @@ TEST(SaveWorkerTest, AnOlderSaveThatFinishesPackingLastNeverReplacesTheNewerOne)
     ASSERT_TRUE(packer->FirstPacked());
     EXPECT_EQ(local->writes, std::vector<std::string>{"level 2"});
     EXPECT_EQ(remote->writes, std::vector<std::string>{"level 2"});
+}
+
+// Fails to pack the first save it is given, as a block that cannot be serialised does.
+class FailingOncePacker : public ISavePacker {
+public:
+    std::optional<SaveDocument> Unpack(const std::optional<std::string>&) const override { return std::nullopt; }
+    std::string Pack(const SaveDocument& document) const override {
+        if (!failed_.exchange(true)) throw FormatError("'Progress' holds a value BSON cannot store");
+        return "level " + std::to_string(document.Find("Progress")->at("level").get<int>());
+    }
+
+private:
+    mutable std::atomic<bool> failed_ = false;
+};
+
+TEST(SaveWorkerTest, ASaveThatCannotBePackedIsLoggedAndTheNextOneIsWritten) {
+    RegisterTestBlocks();
+    gb::test::HeadlessEngine host;
+    auto local = std::make_shared<RecordingStore>(), remote = std::make_shared<RecordingStore>();
+    engine::di::Container container;
+    container.Bind<ISavePacker>().FromInstance(std::shared_ptr<ISavePacker>(std::make_shared<FailingOncePacker>()));
+    container.Bind<ISaveParser>().To<SaveParser>().AsSingle();
+    container.Bind<ISaveIoWorker>().FromInstance(std::shared_ptr<ISaveIoWorker>(local)).WithId(SaveOrigin::Local);
+    container.Bind<ISaveIoWorker>().FromInstance(std::shared_ptr<ISaveIoWorker>(remote)).WithId(SaveOrigin::Remote);
+    auto worker = container.Instantiate<SaveWorker>();
+
+    worker->Write(SaveOfLevel(1));
+    worker->Flush();
+    EXPECT_TRUE(local->writes.empty());
+    EXPECT_TRUE(host.log.Contains("Save could not be packed: FormatError: 'Progress' holds a value BSON cannot store"));
+
+    worker->Write(SaveOfLevel(2));
+    worker->Flush();
+    EXPECT_EQ(local->writes, std::vector<std::string>{"level 2"});
+    EXPECT_EQ(remote->writes, std::vector<std::string>{"level 2"});
+    EXPECT_THROW(worker->Write(LocalSaveData(std::shared_ptr<const SaveModel>(), false)), ArgumentError);
 }
 
 }  // namespace

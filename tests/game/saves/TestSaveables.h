@@ -71,7 +71,7 @@ public:
     }
     const T& State() const { return state_; }
     mutable int serializeCount = 0;
-    // Deserialize raises, as a block that cannot be applied does.
+    // The next Deserialize raises, as a block that cannot be applied does; a later one succeeds.
     bool failToLoad = false;
 
     T Serialize() const override {
@@ -79,7 +79,10 @@ public:
         return state_;
     }
     void Deserialize(const T& save, engine::serial::UtcDateTime) override {
-        if (failToLoad) throw InvalidOperationError(std::string(T::SaveComponentName) + " cannot be applied");
+        if (failToLoad) {
+            failToLoad = false;
+            throw InvalidOperationError(std::string(T::SaveComponentName) + " cannot be applied");
+        }
         state_ = save;
         log_->events.push_back("load " + std::string(T::SaveComponentName));
     }
