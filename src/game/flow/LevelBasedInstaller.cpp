@@ -42,6 +42,10 @@
 #include "game/levels/LevelStateTracker.h"
 #include "game/levels/TimeCounter.h"
 #include "game/levels/TimeCounterController.h"
+#include "game/spawning/DeactivateAllCharactersCommand.h"
+#include "game/spawning/PrepareCharactersCommand.h"
+#include "game/spawning/SpawnCharactersCommand.h"
+#include "game/spawning/StartCharacterBehavioursCommand.h"
 
 namespace gb::flow {
 namespace {
@@ -93,8 +97,10 @@ void BindCommandLists(engine::di::Container& c) {
         .To<input::EnableJoystickView>()
         // The game window joins here.
         .To<StartLevelCommand>()
-        // Preparing and spawning the cars, the game camera, the countdown and starting the cars
-        // join here.
+        .To<spawning::PrepareCharactersCommand>()
+        .To<spawning::SpawnCharactersCommand>()
+        // The game camera and the countdown join here.
+        .To<spawning::StartCharacterBehavioursCommand>()
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<LevelCompleting>(c)
@@ -102,8 +108,11 @@ void BindCommandLists(engine::di::Container& c) {
         .To<SignalWrapper<TrackLevelCompliting>>();
     // The level-completed window joins at the end.
 
-    BindSignalToCommand<ILevelEnding>(c).To<input::DisableInputCommand>();
-    // The end camera, deactivating the cars and closing the game window join at the end.
+    BindSignalToCommand<ILevelEnding>(c)
+        .To<input::DisableInputCommand>()
+        // The end camera joins here.
+        .To<spawning::DeactivateAllCharactersCommand>();
+    // Closing the game window joins at the end.
 
     BindSignalToCommand<LevelCompleted>(c)
         // Recording the unlocked crystal joins here.

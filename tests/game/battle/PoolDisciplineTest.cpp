@@ -62,7 +62,6 @@ TEST_F(PoolDisciplineTest, AFightMakesNoPooledObjectWhileItsPoolHasAFreeOne) {
     std::vector<PoolWatch> pools = WatchPools(battle);
     FightRecorder recorder{battle.cars()};
     CirclingThumb thumb{battle.host.engine->pointer()};
-    battle.StartCars();
 
     // Through the first death and its effect.
     const float end = battle.Now() + 60;
