@@ -11,6 +11,7 @@
 namespace gb::arena {
 
 const std::shared_ptr<combat::Character>& BotSpawner::Character() const {
+    RequireBattle();
     const auto& bots = characterManager_->Bots();
     if (botId < 0 || static_cast<std::size_t>(botId) >= bots.size())
         throw ArgumentError("Bot spawner " + gameObject().name() + " has botId " + std::to_string(botId) +
@@ -19,6 +20,7 @@ const std::shared_ptr<combat::Character>& BotSpawner::Character() const {
 }
 
 std::shared_ptr<const engine::scene::Template> BotSpawner::CarTemplate(cars::CarType type) const {
+    RequireBattle();
     try {
         return type == cars::CarType::None ? carPrefabSettings_->GetRandomBotCar() : carPrefabSettings_->GetBotCar(type);
     } catch (const Error& error) {

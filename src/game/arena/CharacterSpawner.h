@@ -33,6 +33,8 @@ public:
     virtual TView& Spawn() = 0;
 
 protected:
+    // Throws InvalidOperationError naming the spawner when a battle service is missing.
+    void RequireBattle() const;
     TView& Create(const engine::scene::Template& car, std::shared_ptr<const combat::Character> character);
 
     cars::CarPrefabSettings* carPrefabSettings_ = nullptr;

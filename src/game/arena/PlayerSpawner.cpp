@@ -11,12 +11,18 @@ namespace gb::arena {
 
 void PlayerSpawner::Inject(engine::di::Injector& in) {
     CharacterSpawner::Inject(in);
-    in(lastCrystalProvider_);
+    in.Optional()(lastCrystalProvider_);
 }
 
-cars::CarType PlayerSpawner::CarType() const { return lastCrystalProvider_->LastCrystalEnum(); }
+cars::CarType PlayerSpawner::CarType() const {
+    RequireBattle();
+    if (!lastCrystalProvider_)
+        throw InvalidOperationError("Spawner " + gameObject().name() + " cannot spawn: the battle is not installed");
+    return lastCrystalProvider_->LastCrystalEnum();
+}
 
 std::shared_ptr<const engine::scene::Template> PlayerSpawner::CarTemplate() const {
+    RequireBattle();
     try {
         return carPrefabSettings_->GetPlayerCar(CarType());
     } catch (const Error& error) {

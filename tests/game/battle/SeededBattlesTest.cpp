@@ -22,6 +22,8 @@ using spawning::BattleState;
 using Ranking = std::vector<std::shared_ptr<const combat::Character>>;
 
 constexpr int kBattles = 50;
+// The battles run in blocks, one game session each, so that the blocks can run side by side.
+constexpr int kBattlesPerBlock = 10;
 constexpr int kLongestBattleFrames = 7200;  // two minutes of game time
 constexpr float kShortestBattle = 5;        // seconds
 
@@ -31,17 +33,21 @@ std::string Names(const Ranking& ranking) {
     return names;
 }
 
-// The first level played fifty times in one game session, each battle from its own seed, the
-// player's car steered by a circling thumb: every battle must end by itself, none in a flash,
-// with a ranking that follows the order of death, and with bots of distinct random types.
-TEST(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrderOfDeath) {
+// The first level played fifty times, ten battles to a game session, each battle from its own
+// seed, the player's car steered by a circling thumb: every battle must end by itself, none in
+// a flash, with a ranking that follows the order of death, and with bots of distinct random
+// types.
+class SeededBattlesTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrderOfDeath) {
     Battle battle{Battle::AtHome{}};
     CirclingThumb thumb{battle.host.engine->pointer()};
     auto& checker = battle.app().Resolve<spawning::CharactersDeathChecker>();
     auto& placement = battle.app().Resolve<spawning::CharacterPlacement>();
     int playerWins = 0;
 
-    for (int seed = 1; seed <= kBattles; ++seed) {
+    const int firstSeed = GetParam();
+    for (int seed = firstSeed; seed < firstSeed + kBattlesPerBlock; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::core::Random::Seed(static_cast<std::uint64_t>(seed));
         battle.StartLevel(3);
@@ -81,6 +87,11 @@ TEST(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrder
     RecordProperty("player_wins", playerWins);
     EXPECT_EQ(battle.host.log.Count(engine::core::LogLevel::Error), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattlesTest, ::testing::Range(1, kBattles + 1, kBattlesPerBlock),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "From" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace gb::battle::test
