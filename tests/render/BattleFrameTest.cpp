@@ -12,7 +12,7 @@
 #include "game/cars/CharacterNameLabel.h"
 #include "game/cars/CharacterView.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/flow/signals/SwitchingToGame.h"
+#include "game/signals/SwitchingToGame.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "render/GlFixture.h"
 

@@ -16,7 +16,7 @@ class CarPrefabSettings;
 namespace gb::combat {
 class ICharacterManager;
 }
-namespace gb::flow {
+namespace gb::core {
 class GameObjectDiFactory;
 }
 
@@ -39,7 +39,7 @@ protected:
 
     cars::CarPrefabSettings* carPrefabSettings_ = nullptr;
     combat::ICharacterManager* characterManager_ = nullptr;
-    flow::GameObjectDiFactory* factory_ = nullptr;
+    core::GameObjectDiFactory* factory_ = nullptr;
 };
 
 }  // namespace gb::arena

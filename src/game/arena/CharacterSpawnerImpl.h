@@ -2,7 +2,7 @@
 #include "engine/core/Error.h"
 #include "engine/di/Container.h"
 #include "game/arena/CharacterSpawner.h"
-#include "game/flow/GameObjectDiFactory.h"
+#include "game/core/GameObjectDiFactory.h"
 
 namespace gb::arena {
 

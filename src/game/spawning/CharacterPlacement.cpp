@@ -6,7 +6,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/cars/CharacterView.h"
 #include "game/combat/ICharacterManager.h"
-#include "game/flow/signals/LevelStarted.h"
+#include "game/signals/LevelStarted.h"
 #include "game/spawning/ICharacterViewsProvider.h"
 #include "game/tools/EnumerableExtensions.h"
 

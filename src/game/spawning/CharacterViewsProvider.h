@@ -6,6 +6,7 @@
 #include "engine/di/Interfaces.h"
 #include "engine/scene/Ref.h"
 #include "game/cars/CarType.h"
+#include "game/damagers/IDamagerTargets.h"
 #include "game/spawning/ICharacterViewsProvider.h"
 #include "game/tools/Event.h"
 
@@ -26,9 +27,9 @@ namespace gb::spawning {
 // leaves AliveCharacters when its entity dies, and every list when its object is destroyed:
 // removing the arena therefore empties the lists, and the next battle's cars start them
 // afresh. Clear() forgets the placed cars at once.
-class CharacterViewsProvider : public ICharacterViewsProvider {
+class CharacterViewsProvider : public ICharacterViewsProvider, public damagers::IDamagerTargets {
 public:
-    using Interfaces = engine::di::Interfaces<ICharacterViewsProvider>;
+    using Interfaces = engine::di::Interfaces<ICharacterViewsProvider, damagers::IDamagerTargets>;
 
     // Every car type a battle may give a car, in enumeration order.
     static const std::array<cars::CarType, 12> allEnums;
@@ -60,6 +61,8 @@ public:
     std::vector<cars::BotView*> Bots() const override;
     std::vector<cars::CharacterView*> Characters() const override;
     CarList AliveCharacters() const override;
+    // AliveCharacters as the homing damagers see them.
+    TargetList AliveTargets() const override;
 
 private:
     struct PlacedCar {

@@ -5,9 +5,9 @@
 #include "engine/di/SignalBus.h"
 #include "game/cars/BotView.h"
 #include "game/cars/PlayerView.h"
-#include "game/flow/signals/ILevelEnding.h"
-#include "game/flow/signals/LevelCompleting.h"
-#include "game/flow/signals/LevelStarted.h"
+#include "game/signals/ILevelEnding.h"
+#include "game/signals/LevelCompleting.h"
+#include "game/signals/LevelStarted.h"
 #include "game/spawning/ICharacterViewsProvider.h"
 
 namespace gb::spawning {

@@ -18,8 +18,8 @@
 #include "game/cars/BotView.h"
 #include "game/cars/PlayerView.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/flow/signals/LevelReadyToStart.h"
-#include "game/flow/signals/SwitchingToGame.h"
+#include "game/levels/LevelReadyToStart.h"
+#include "game/signals/SwitchingToGame.h"
 #include "game/spawning/CharacterViewsProvider.h"
 
 namespace gb::battle::test {

@@ -10,7 +10,7 @@
 #include "game/cars/PlayerView.h"
 #include "game/combat/Entity.h"
 #include "game/combat/Hit.h"
-#include "game/flow/signals/LevelCompleting.h"
+#include "game/signals/LevelCompleting.h"
 #include "game/movement/CharacterMovement.h"
 #include "game/spawning/CharacterPlacement.h"
 #include "game/spawning/CharactersDeathChecker.h"

@@ -1,10 +1,10 @@
-#include "game/flow/GearbrawlInstaller.h"
+#include "game/GearbrawlInstaller.h"
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/arena/CreaturesToHoldInBounds.h"
 #include "game/arena/LevelCustomizationSettings.h"
 #include "game/arena/LevelViewProvider.h"
+#include "game/arenabounds/CreaturesToHoldInBounds.h"
 #include "game/cars/CarPrefabSettings.h"
 #include "game/combat/CharacterManager.h"
 #include "game/combat/CharacterProvider.h"
@@ -14,12 +14,12 @@
 #include "game/crafting/LastCrystalProvider.h"
 #include "game/crafting/RegisterCurrencies.h"
 #include "game/damagers/BindDamagerPools.h"
-#include "game/flow/GameObjectDiFactory.h"
-#include "game/flow/GameSceneLoaded.h"
-#include "game/flow/signals/SwitchingToHome.h"
+#include "game/core/GameObjectDiFactory.h"
 #include "game/levels/AttemptProvider.h"
 #include "game/levels/LevelWeaponProvider.h"
 #include "game/levels/UserDataProvider.h"
+#include "game/signals/GameSceneLoaded.h"
+#include "game/signals/SwitchingToHome.h"
 #include "game/spawning/CharacterPlacement.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "game/spawning/CharactersDeathChecker.h"
@@ -71,7 +71,7 @@ void GearbrawlInstaller::InstallBindings() {
     // The car model, weapon crafting and car damage view settings join here.
     c.BindInterfacesAndSelfTo<combat::EntityProvider>().AsSingle();
     // The car damage views join here.
-    c.Bind<GameObjectDiFactory>().AsSingle();
+    c.Bind<core::GameObjectDiFactory>().AsSingle();
     // The weapon progress bar joins here.
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.
