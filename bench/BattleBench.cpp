@@ -41,7 +41,6 @@
 #include "engine/physics/TriangleMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "support/AllocationCounter.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
@@ -50,6 +49,7 @@
 #include "game/damagers/Bullet.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 using namespace gb;

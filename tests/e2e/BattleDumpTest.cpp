@@ -15,11 +15,10 @@ using gb::test::GameProcess;
 // One headless session that starts the first level and lets it play out on its own.
 nlohmann::json PlayFirstLevel(const gb::test::TempDir& dir) {
     const auto state = dir / "state.json";
-    const auto outcome =
-        GameProcess::Run(GB_GEARBRAWL_BIN,
-                         {"--headless", "--frames", "7200", "--seed", "7", "--debug-action", "Start level@1",
-                          "--dump-state", state.string()},
-                         dir / "data", dir / "output.txt");
+    const auto outcome = GameProcess::Run(GB_GEARBRAWL_BIN,
+                                          {"--headless", "--frames", "7200", "--seed", "7", "--debug-action",
+                                           "Start level@1", "--dump-state", state.string()},
+                                          dir / "data", dir / "output.txt");
     if (outcome.exitCode != 0) throw std::runtime_error("the session failed: " + outcome.output);
     return nlohmann::json::parse(GameProcess::ReadFile(state));
 }

@@ -57,8 +57,8 @@ TEST_F(BattleFrameTest, EveryCarAndItsNameLabelAreInThePicture) {
         EXPECT_FALSE(text.text.empty());
         auto* canvas = ui::UiLayout::RootCanvas(text.gameObject());
         ASSERT_NE(canvas, nullptr);
-        const glm::vec2 centre = text.gameObject().GetComponent<ui::RectTransform>()->anchoredPosition *
-                                 canvas->ScaleFactor();
+        const glm::vec2 centre =
+            text.gameObject().GetComponent<ui::RectTransform>()->anchoredPosition * canvas->ScaleFactor();
         EXPECT_TRUE(Inside(centre, screen(), 20)) << "the label is at " << centre.x << ", " << centre.y;
         // The name is white: some of its pixels must be near its centre.
         int white = 0;

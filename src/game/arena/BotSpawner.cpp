@@ -22,7 +22,8 @@ const std::shared_ptr<combat::Character>& BotSpawner::Character() const {
 std::shared_ptr<const engine::scene::Template> BotSpawner::CarTemplate(cars::CarType type) const {
     RequireBattle();
     try {
-        return type == cars::CarType::None ? carPrefabSettings_->GetRandomBotCar() : carPrefabSettings_->GetBotCar(type);
+        return type == cars::CarType::None ? carPrefabSettings_->GetRandomBotCar()
+                                           : carPrefabSettings_->GetBotCar(type);
     } catch (const Error& error) {
         throw InvalidOperationError("Bot spawner " + gameObject().name() + ": " + error.what());
     }

@@ -30,7 +30,9 @@ std::shared_ptr<const engine::scene::Template> PlayerSpawner::CarTemplate() cons
     }
 }
 
-cars::PlayerView& PlayerSpawner::Spawn() { return Create(*CarTemplate(), characterManager_->Player()); }
+cars::PlayerView& PlayerSpawner::Spawn() {
+    return Create(*CarTemplate(), characterManager_->Player());
+}
 
 template class CharacterSpawner<cars::PlayerView>;
 

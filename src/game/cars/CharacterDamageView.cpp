@@ -58,6 +58,8 @@ void CharacterDamageView::Unsubscribe() {
     hitToken_ = deathToken_ = 0;
 }
 
-void CharacterDamageView::OnDestroy() { Unsubscribe(); }
+void CharacterDamageView::OnDestroy() {
+    Unsubscribe();
+}
 
 }  // namespace gb::cars

@@ -9,7 +9,7 @@ namespace gb::cars {
 // above the next lower level's.
 class DamageViewState : public engine::scene::Behaviour {
 public:
-    float HpPercent = 1;  // 0..1
+    float HpPercent = 1;                                                // 0..1
     engine::scene::Ref<engine::render::ParticleSystem> particleSystem;  // none: no smoke
 
     template <class V>

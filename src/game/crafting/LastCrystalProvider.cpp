@@ -10,7 +10,9 @@ tools::PlayerPrefsStoredValue<std::string>& LastCrystalProvider::Stored() const 
     return *lastCrystal_;
 }
 
-const std::string& LastCrystalProvider::LastCrystal() const { return Stored().Value(); }
+const std::string& LastCrystalProvider::LastCrystal() const {
+    return Stored().Value();
+}
 
 cars::CarType LastCrystalProvider::LastCrystalEnum() const {
     const std::string& crystal = LastCrystal();
@@ -19,6 +21,8 @@ cars::CarType LastCrystalProvider::LastCrystalEnum() const {
     throw ArgumentError("The last crystal \"" + crystal + "\" is not a car type");
 }
 
-void LastCrystalProvider::SetLastCrystal(const std::string& crystal) { Stored().SetValue(crystal); }
+void LastCrystalProvider::SetLastCrystal(const std::string& crystal) {
+    Stored().SetValue(crystal);
+}
 
 }  // namespace gb::crafting

@@ -8,8 +8,8 @@
 #include "game/cars/CharacterView.h"
 #include "game/combat/Entity.h"
 #include "game/spawning/CharacterPlacement.h"
-#include "game/spawning/CharactersDeathChecker.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "game/spawning/CharactersDeathChecker.h"
 
 namespace gb::spawning {
 

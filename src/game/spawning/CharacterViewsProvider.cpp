@@ -21,8 +21,8 @@ namespace gb::spawning {
 using cars::CarType;
 
 const std::array<CarType, 12> CharacterViewsProvider::allEnums{
-    CarType::Bat,    CarType::Spider,    CarType::Rino,   CarType::Tiger, CarType::Turtle, CarType::Monkey,
-    CarType::Acne,   CarType::Cockroach, CarType::Cowboy, CarType::Frog,  CarType::Poppy,  CarType::Siren};
+    CarType::Bat,  CarType::Spider,    CarType::Rino,   CarType::Tiger, CarType::Turtle, CarType::Monkey,
+    CarType::Acne, CarType::Cockroach, CarType::Cowboy, CarType::Frog,  CarType::Poppy,  CarType::Siren};
 
 namespace {
 
@@ -32,22 +32,24 @@ CarType PickUnusedType(const std::vector<CarType>& used, const arena::BotSpawner
     for (CarType type : CharacterViewsProvider::allEnums)
         if (std::find(used.begin(), used.end(), type) == used.end()) left.push_back(type);
     if (left.empty())
-        throw InvalidOperationError("Bot spawner " + spawner.gameObject().name() +
-                                    " found no car type left for a random choice: all " +
-                                    std::to_string(CharacterViewsProvider::allEnums.size()) +
-                                    " are taken by the player and the other bots");
+        throw InvalidOperationError(
+            "Bot spawner " + spawner.gameObject().name() + " found no car type left for a random choice: all " +
+            std::to_string(CharacterViewsProvider::allEnums.size()) + " are taken by the player and the other bots");
     return tools::EnumerableExtensions::RandomElement(left);
 }
 
 }  // namespace
 
-void CharacterViewsProvider::Inject(engine::di::Injector& in) { in.Optional()(levelViewProvider_); }
+void CharacterViewsProvider::Inject(engine::di::Injector& in) {
+    in.Optional()(levelViewProvider_);
+}
 
 void CharacterViewsProvider::SpawnCharacters() {
     arena::LevelView* level = levelViewProvider_ ? levelViewProvider_->Level() : nullptr;
     if (!level) throw InvalidOperationError("There is no arena to spawn the cars in");
     arena::PlayerSpawner* playerSpawner = level->PlayerSpawner();
-    if (!playerSpawner) throw InvalidOperationError("The arena " + level->gameObject().name() + " has no player spawner");
+    if (!playerSpawner)
+        throw InvalidOperationError("The arena " + level->gameObject().name() + " has no player spawner");
     const auto& botSpawners = level->BotSpawners();
     if (botSpawners.size() + 1 > CarList::kCapacity)
         throw InvalidOperationError("The arena " + level->gameObject().name() + " places " +

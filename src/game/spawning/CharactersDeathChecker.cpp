@@ -12,10 +12,14 @@
 
 namespace gb::spawning {
 namespace {
-float Now() { return engine::app::Engine::Current().clock().time(); }
+float Now() {
+    return engine::app::Engine::Current().clock().time();
+}
 }  // namespace
 
-void CharactersDeathChecker::Inject(engine::di::Injector& in) { in(characterProvider_)(signalBus_); }
+void CharactersDeathChecker::Inject(engine::di::Injector& in) {
+    in(characterProvider_)(signalBus_);
+}
 
 void CharactersDeathChecker::Initialize() {
     signalBus_->Subscribe<flow::LevelStarted>(std::function<void()>([this] { OnLevelStarted(); }));
@@ -24,9 +28,12 @@ void CharactersDeathChecker::Initialize() {
 
 float CharactersDeathChecker::Seconds() const {
     switch (state_) {
-        case BattleState::Running: return Now() - startedAt_;
-        case BattleState::Over: return endedAt_ - startedAt_;
-        case BattleState::None: break;
+        case BattleState::Running:
+            return Now() - startedAt_;
+        case BattleState::Over:
+            return endedAt_ - startedAt_;
+        case BattleState::None:
+            break;
     }
     return 0;
 }
@@ -53,6 +60,8 @@ void CharactersDeathChecker::OnBotDeath() {
     if (charactersAmount_-- == 2) Complete();
 }
 
-void CharactersDeathChecker::Complete() { signalBus_->Fire(flow::LevelCompleting{}); }
+void CharactersDeathChecker::Complete() {
+    signalBus_->Fire(flow::LevelCompleting{});
+}
 
 }  // namespace gb::spawning

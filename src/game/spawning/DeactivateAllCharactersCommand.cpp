@@ -6,7 +6,9 @@
 
 namespace gb::spawning {
 
-void DeactivateAllCharactersCommand::Inject(engine::di::Injector& in) { in(characterViewsProvider_); }
+void DeactivateAllCharactersCommand::Inject(engine::di::Injector& in) {
+    in(characterViewsProvider_);
+}
 
 void DeactivateAllCharactersCommand::Execute() {
     for (cars::CharacterView* car : characterViewsProvider_->AliveCharacters()) car->Deactivate();

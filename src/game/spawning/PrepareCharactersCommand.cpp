@@ -8,7 +8,9 @@
 
 namespace gb::spawning {
 
-void PrepareCharactersCommand::Inject(engine::di::Injector& in) { in(levelViewProvider_)(characterManager_); }
+void PrepareCharactersCommand::Inject(engine::di::Injector& in) {
+    in(levelViewProvider_)(characterManager_);
+}
 
 void PrepareCharactersCommand::Execute() {
     arena::LevelView* level = levelViewProvider_->Level();

@@ -5,8 +5,12 @@
 
 namespace gb::spawning {
 
-void SpawnCharactersCommand::Inject(engine::di::Injector& in) { in(characterViewsProvider_); }
+void SpawnCharactersCommand::Inject(engine::di::Injector& in) {
+    in(characterViewsProvider_);
+}
 
-void SpawnCharactersCommand::Execute() { characterViewsProvider_->SpawnCharacters(); }
+void SpawnCharactersCommand::Execute() {
+    characterViewsProvider_->SpawnCharacters();
+}
 
 }  // namespace gb::spawning

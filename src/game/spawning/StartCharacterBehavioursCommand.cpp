@@ -6,7 +6,9 @@
 
 namespace gb::spawning {
 
-void StartCharacterBehavioursCommand::Inject(engine::di::Injector& in) { in(characterViewsProvider_); }
+void StartCharacterBehavioursCommand::Inject(engine::di::Injector& in) {
+    in(characterViewsProvider_);
+}
 
 void StartCharacterBehavioursCommand::Execute() {
     for (cars::CharacterView* car : characterViewsProvider_->Characters()) car->StartBehaviour();

@@ -47,7 +47,9 @@ Battle::Battle(int botCount, const std::function<void(engine::app::Engine&)>& be
     StartLevel(botCount);
 }
 
-Battle::Battle(AtHome) { Boot(); }
+Battle::Battle(AtHome) {
+    Boot();
+}
 
 engine::di::Container& Battle::app() const {
     return *engine::di::SceneContext::RootContainer();
@@ -103,8 +105,8 @@ void Battle::SetBotSpawners(arena::LevelView& level, int botCount) {
     engine::scene::Transform& playerSpawn = level.PlayerSpawner()->transform();
     const float rim = glm::length(playerSpawn.position());
     for (int k = 0; k + static_cast<int>(spawners.size()) < botCount; ++k) {
-        engine::scene::Template spawner{"", {{"name", "ExtraBotSpawner" + std::to_string(k)},
-                                             {"components", {{{"type", "BotSpawner"}}}}}};
+        engine::scene::Template spawner{
+            "", {{"name", "ExtraBotSpawner" + std::to_string(k)}, {"components", {{{"type", "BotSpawner"}}}}}};
         engine::scene::InstantiateOptions options;
         options.parent = playerSpawn.parent();
         options.position = Diagonal(k, rim);

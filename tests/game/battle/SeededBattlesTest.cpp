@@ -68,7 +68,8 @@ TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrd
         const Ranking& dead = placement.DeadCharacters();
         const std::size_t survivors = ranking.size() - dead.size();
         for (std::size_t i = 0; i < dead.size(); ++i)
-            EXPECT_EQ(ranking[survivors + i], dead[dead.size() - 1 - i]) << "not in reverse order of death: " << Names(ranking);
+            EXPECT_EQ(ranking[survivors + i], dead[dead.size() - 1 - i])
+                << "not in reverse order of death: " << Names(ranking);
         std::vector<cars::CharacterView*> alive;
         for (cars::CharacterView* car : battle.cars())
             if (!car->IsDead()) alive.push_back(car);
@@ -89,9 +90,7 @@ TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrd
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattlesTest, ::testing::Range(1, kBattles + 1, kBattlesPerBlock),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "From" + std::to_string(info.param);
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return "From" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace gb::battle::test

@@ -7,13 +7,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/cars/CarFixture.h"
 #include "game/cars/CarPrefabSettings.h"
 #include "game/cars/CharacterArrow.h"
 #include "game/cars/CharacterDamageView.h"
 #include "game/cars/CharacterFxRoots.h"
 #include "game/cars/CharacterNameLabel.h"
 #include "game/cars/DamageViewState.h"
-#include "game/cars/CarFixture.h"
 #include "game/movement/CharacterMovement.h"
 
 namespace gb::cars::test {

@@ -10,11 +10,11 @@
 #include "game/cars/PlayerView.h"
 #include "game/combat/Entity.h"
 #include "game/combat/Hit.h"
-#include "game/signals/LevelCompleting.h"
 #include "game/movement/CharacterMovement.h"
+#include "game/signals/LevelCompleting.h"
 #include "game/spawning/CharacterPlacement.h"
-#include "game/spawning/CharactersDeathChecker.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "game/spawning/CharactersDeathChecker.h"
 #include "game/statemachine/StateMachine.h"
 
 namespace gb::spawning::test {
@@ -80,7 +80,8 @@ TEST_F(BattleEndTest, BotsDyingInTurnLeaveThePlayerFirstThenTheLastToDie) {
     Kill(*bots[2]);
 
     EXPECT_EQ(completings, 1);
-    EXPECT_EQ(Placement(), (Ranking{RecordOf(&battle.player()), RecordOf(bots[2]), RecordOf(bots[1]), RecordOf(bots[0])}));
+    EXPECT_EQ(Placement(),
+              (Ranking{RecordOf(&battle.player()), RecordOf(bots[2]), RecordOf(bots[1]), RecordOf(bots[0])}));
     EXPECT_EQ(placement().GetPlayerPlacements(), 1);
 }
 

@@ -37,9 +37,7 @@ protected:
     void SetLastCrystal(const std::string& crystal) {
         battle.app().Resolve<crafting::ILastCrystalProvider>().SetLastCrystal(crystal);
     }
-    std::size_t CarsInScene() {
-        return battle.host.world().FindObjectsOfType<cars::CharacterView>(true).size();
-    }
+    std::size_t CarsInScene() { return battle.host.world().FindObjectsOfType<cars::CharacterView>(true).size(); }
 
     Battle battle{Battle::AtHome{}};
 };
@@ -125,29 +123,37 @@ TEST_P(BadBattleTest, TheLevelDoesNotStartHalfBuilt) {
     for (const auto& name : bad.named) EXPECT_NE(errors.find(name), std::string::npos) << name << " in\n" << errors;
 }
 
-void FixFirstBot(arena::LevelView& level, CarType type) { level.BotSpawners()[0]->carType = type; }
+void FixFirstBot(arena::LevelView& level, CarType type) {
+    level.BotSpawners()[0]->carType = type;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Spawning, BadBattleTest,
-    ::testing::Values(
-        BadBattle{"TypeMissingFromTheSettings", "Spider", 3,
-                  [](arena::LevelView& level) { FixFirstBot(level, CarType::Simple); },
-                  {"BotSpawner", "Simple", "botCarPrefabs"}},
-        BadBattle{"LastCrystalThatIsNoCarType", "Dragon", 3, {}, {"Dragon"}},
-        BadBattle{"BotIdOutsideTheBotList", "Spider", 3,
-                  [](arena::LevelView& level) {
-                      FixFirstBot(level, CarType::Bat);
-                      level.BotSpawners()[2]->botId = 7;
-                  },
-                  {"botId 7"}},
-        BadBattle{"MoreRandomBotsThanTypesLeft", "Spider", 12, {}, {"ExtraBotSpawner", "no car type left"}},
-        // Spider, Bat and Rino taken, ten random bots for the nine types left.
-        BadBattle{"RandomBotsBesidesFixedOnesRunOut", "Spider", 12,
-                  [](arena::LevelView& level) {
-                      FixFirstBot(level, CarType::Bat);
-                      level.BotSpawners()[1]->carType = CarType::Rino;
-                  },
-                  {"no car type left"}}),
+    ::testing::Values(BadBattle{"TypeMissingFromTheSettings",
+                                "Spider",
+                                3,
+                                [](arena::LevelView& level) { FixFirstBot(level, CarType::Simple); },
+                                {"BotSpawner", "Simple", "botCarPrefabs"}},
+                      BadBattle{"LastCrystalThatIsNoCarType", "Dragon", 3, {}, {"Dragon"}},
+                      BadBattle{"BotIdOutsideTheBotList",
+                                "Spider",
+                                3,
+                                [](arena::LevelView& level) {
+                                    FixFirstBot(level, CarType::Bat);
+                                    level.BotSpawners()[2]->botId = 7;
+                                },
+                                {"botId 7"}},
+                      BadBattle{
+                          "MoreRandomBotsThanTypesLeft", "Spider", 12, {}, {"ExtraBotSpawner", "no car type left"}},
+                      // Spider, Bat and Rino taken, ten random bots for the nine types left.
+                      BadBattle{"RandomBotsBesidesFixedOnesRunOut",
+                                "Spider",
+                                12,
+                                [](arena::LevelView& level) {
+                                    FixFirstBot(level, CarType::Bat);
+                                    level.BotSpawners()[1]->carType = CarType::Rino;
+                                },
+                                {"no car type left"}}),
     [](const ::testing::TestParamInfo<BadBattle>& info) { return std::string(info.param.name); });
 
 // A failed start leaves the spawners as the arena had them, and the next start works.
