@@ -1,12 +1,12 @@
-// The first level's battle with eight cars (the player, steered by a circling thumb, and seven
-// bots), measured three ways:
+// The first level's battle with the player, steered by a circling thumb, and four or eleven
+// bots (the argument), spawned by the level itself, measured three ways:
 //  - one physics step with a hundred bullets in flight besides the cars' own: the engine's
 //    physics world step (transform sync, Bullet, write-back, contact dispatch) against a bare
 //    Bullet world holding the same bodies and shapes, posed and moving as the engine's are
 //    before each step and stepped the same way. The engine's whole fixed step (every
 //    behaviour's FixedUpdate, the bullets' rays included, then the physics step) is set
 //    against the bare step plus one ray per bullet;
-//  - one whole engine frame of the eight fighting;
+//  - one whole engine frame of the cars fighting;
 //  - the heap allocations of such a frame once warm (operator new and Bullet's allocator).
 // The cars are healed when brought low, so that the fight, its hits and its effects go on
 // for as long as the benchmark runs.
@@ -41,7 +41,6 @@
 #include "engine/physics/TriangleMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "support/AllocationCounter.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
@@ -50,6 +49,7 @@
 #include "game/damagers/Bullet.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 using namespace gb;
@@ -57,7 +57,6 @@ using engine::physics::Collider;
 using engine::physics::Rigidbody;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kBots = 7;
 constexpr int kExtraBullets = 100;
 constexpr float kStep = 0.02f;
 constexpr int kWarmFrames = 300;
@@ -296,7 +295,7 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     double bareStep = 0, bareRays = 0, engineStep = 0, engineFixed = 0;
     std::vector<damagers::Bullet*> flying, inFlight;
     const float rayLength = 0.6f;  // the bullet template's ray
-    battle::test::Battle battle(kBots, [&](engine::app::Engine& engine) {
+    battle::test::Battle battle(static_cast<int>(state.range(0)), [&](engine::app::Engine& engine) {
         // The fixed steps come right after the input stage.
         engine.AddStageHook(engine::app::FrameStage::Input, [&] { clock.inputDone = Clock::now(); });
         engine::scene::World* scene = &engine.world();
@@ -327,7 +326,6 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
         });
     });
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
-    battle.StartCars();
     int launched = 0;
     auto frameUntilStep = [&] {
         clock.stepped = false;
@@ -356,13 +354,12 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     state.counters["fixed_ratio"] = engineFixed / (bareStep + bareRays);
     state.counters["bullets"] = static_cast<double>(inFlight.size());
 }
-BENCHMARK(BM_BattlePhysicsStep)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattlePhysicsStep)->Arg(4)->Arg(11)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrame(benchmark::State& state) {
     gb::test::AllocationCounter::CountBulletAllocations();
-    battle::test::Battle battle(kBots);
+    battle::test::Battle battle(static_cast<int>(state.range(0)));
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
-    battle.StartCars();
     auto frame = [&] {
         thumb.Move();
         battle.Step();
@@ -382,6 +379,6 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BattleFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(11)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -57,6 +57,7 @@
 #include "game/saves/ResetSavesDebugComponent.h"
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SavesInstaller.h"
+#include "game/spawning/BattleStateJson.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/tools/RegisterToolsComponents.h"
 #include "game/ui/RegisterUiComponents.h"
@@ -194,6 +195,10 @@ void AddStateKeys() {
         state["attempts"] = attempts ? nlohmann::json{{"current", attempts->CurrentAttempt()},
                                                       {"overall", attempts->OverallStartedLevels()}}
                                      : nlohmann::json(nullptr);
+    });
+    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
+        auto* app = engine::di::SceneContext::RootContainer();
+        state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
     });
 }
 

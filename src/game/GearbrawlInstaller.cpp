@@ -5,20 +5,24 @@
 #include "game/arena/LevelCustomizationSettings.h"
 #include "game/arena/LevelViewProvider.h"
 #include "game/arenabounds/CreaturesToHoldInBounds.h"
+#include "game/cars/CarPrefabSettings.h"
 #include "game/combat/CharacterManager.h"
 #include "game/combat/CharacterProvider.h"
 #include "game/combat/EntityProvider.h"
 #include "game/core/BindSignalCommandToBinder.h"
+#include "game/core/GameObjectDiFactory.h"
 #include "game/core/SignalWrapper.h"
+#include "game/crafting/LastCrystalProvider.h"
 #include "game/crafting/RegisterCurrencies.h"
 #include "game/damagers/BindDamagerPools.h"
-#include "game/flow/GameObjectDiFactory.h"
 #include "game/levels/AttemptProvider.h"
 #include "game/levels/LevelWeaponProvider.h"
 #include "game/levels/UserDataProvider.h"
 #include "game/signals/GameSceneLoaded.h"
 #include "game/signals/SwitchingToHome.h"
+#include "game/spawning/CharacterPlacement.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "game/spawning/CharactersDeathChecker.h"
 #include "game/tools/PauseTracker.h"
 #include "game/wallet/MoneyFactory.h"
 
@@ -52,17 +56,22 @@ void GearbrawlInstaller::InstallBindings() {
     // The currency fetchers, the weapon crafter and crafted weapons, and the player weapon factory
     // join here.
     c.Bind<levels::ILevelWeaponProvider>().To<levels::LevelWeaponProvider>().AsSingle().NonLazy();
-    // The crystal providers, the crafting crystals settings and factory join here.
+    // The crystal level provider joins here.
+    c.Bind<crafting::ILastCrystalProvider>().To<crafting::LastCrystalProvider>().AsSingle();
+    // The crafting crystals settings and factory join here.
     c.Bind<arena::LevelCustomizationSettings>().FromResourceSettings().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<combat::CharacterManager>().AsSingle();
     c.Bind<arena::CreaturesToHoldInBounds>().AsSingle();
     c.BindInterfacesAndSelfTo<combat::CharacterProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<levels::UserDataProvider>().AsSingle();
-    // The death checker, car placement, crafting statistics and the car and weapon settings join
-    // here.
+    c.BindInterfacesAndSelfTo<spawning::CharactersDeathChecker>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<spawning::CharacterPlacement>().AsSingle().NonLazy();
+    // The crafting statistics join here.
+    c.Bind<cars::CarPrefabSettings>().FromResourceSettings().AsSingle().NonLazy();
+    // The car model, weapon crafting and car damage view settings join here.
     c.BindInterfacesAndSelfTo<combat::EntityProvider>().AsSingle();
     // The car damage views join here.
-    c.Bind<GameObjectDiFactory>().AsSingle();
+    c.Bind<core::GameObjectDiFactory>().AsSingle();
     // The weapon progress bar joins here.
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.

@@ -44,6 +44,10 @@
 #include "game/signals/SwitchingToGame.h"
 #include "game/signals/SwitchingToHome.h"
 #include "game/signals/TrackLevelCompliting.h"
+#include "game/spawning/DeactivateAllCharactersCommand.h"
+#include "game/spawning/PrepareCharactersCommand.h"
+#include "game/spawning/SpawnCharactersCommand.h"
+#include "game/spawning/StartCharacterBehavioursCommand.h"
 
 namespace gb::flow {
 namespace {
@@ -95,9 +99,11 @@ void BindCommandLists(engine::di::Container& c) {
         .To<input::EnableJoystickView>()
         // The game window joins here.
         .To<StartLevelCommand>()
-        // Preparing and spawning the cars join here.
+        .To<spawning::PrepareCharactersCommand>()
+        .To<spawning::SpawnCharactersCommand>()
         .To<cameras::SwitchToGameCamera>()
-        // The countdown and starting the cars join here.
+        // The countdown joins here.
+        .To<spawning::StartCharacterBehavioursCommand>()
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<LevelCompleting>(c)
@@ -105,8 +111,11 @@ void BindCommandLists(engine::di::Container& c) {
         .To<SignalWrapper<TrackLevelCompliting>>();
     // The level-completed window joins at the end.
 
-    BindSignalToCommand<ILevelEnding>(c).To<input::DisableInputCommand>().To<cameras::SwitchToEndCamera>();
-    // Deactivating the cars and closing the game window join at the end.
+    BindSignalToCommand<ILevelEnding>(c)
+        .To<input::DisableInputCommand>()
+        .To<cameras::SwitchToEndCamera>()
+        .To<spawning::DeactivateAllCharactersCommand>();
+    // Closing the game window joins at the end.
 
     BindSignalToCommand<LevelCompleted>(c)
         // Recording the unlocked crystal joins here.

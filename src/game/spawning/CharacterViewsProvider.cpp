@@ -1,14 +1,101 @@
 #include "game/spawning/CharacterViewsProvider.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Error.h"
+#include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/arena/BotSpawner.h"
+#include "game/arena/ILevelViewProvider.h"
+#include "game/arena/LevelView.h"
+#include "game/arena/PlayerSpawner.h"
 #include "game/cars/BotView.h"
 #include "game/cars/PlayerView.h"
 #include "game/combat/Entity.h"
+#include "game/tools/EnumerableExtensions.h"
 
 namespace gb::spawning {
+using cars::CarType;
+
+const std::array<CarType, 12> CharacterViewsProvider::allEnums{
+    CarType::Bat,  CarType::Spider,    CarType::Rino,   CarType::Tiger, CarType::Turtle, CarType::Monkey,
+    CarType::Acne, CarType::Cockroach, CarType::Cowboy, CarType::Frog,  CarType::Poppy,  CarType::Siren};
+
+namespace {
+
+// A type of allEnums that is not in `used`, at random; `spawner` names the one it is for.
+CarType PickUnusedType(const std::vector<CarType>& used, const arena::BotSpawner& spawner) {
+    std::vector<CarType> left;
+    for (CarType type : CharacterViewsProvider::allEnums)
+        if (std::find(used.begin(), used.end(), type) == used.end()) left.push_back(type);
+    if (left.empty())
+        throw InvalidOperationError(
+            "Bot spawner " + spawner.gameObject().name() + " found no car type left for a random choice: all " +
+            std::to_string(CharacterViewsProvider::allEnums.size()) + " are taken by the player and the other bots");
+    return tools::EnumerableExtensions::RandomElement(left);
+}
+
+}  // namespace
+
+void CharacterViewsProvider::Inject(engine::di::Injector& in) {
+    in.Optional()(levelViewProvider_);
+}
+
+void CharacterViewsProvider::SpawnCharacters() {
+    arena::LevelView* level = levelViewProvider_ ? levelViewProvider_->Level() : nullptr;
+    if (!level) throw InvalidOperationError("There is no arena to spawn the cars in");
+    arena::PlayerSpawner* playerSpawner = level->PlayerSpawner();
+    if (!playerSpawner)
+        throw InvalidOperationError("The arena " + level->gameObject().name() + " has no player spawner");
+    const auto& botSpawners = level->BotSpawners();
+    if (botSpawners.size() + 1 > CarList::kCapacity)
+        throw InvalidOperationError("The arena " + level->gameObject().name() + " places " +
+                                    std::to_string(botSpawners.size() + 1) + " cars; a battle holds at most " +
+                                    std::to_string(CarList::kCapacity));
+
+    // The random types are chosen aside and written only once everything checks out.
+    std::vector<CarType> used{playerSpawner->CarType()};
+    for (const arena::BotSpawner* spawner : botSpawners)
+        if (spawner->carType != CarType::None) used.push_back(spawner->carType);
+    std::vector<CarType> types;
+    for (const arena::BotSpawner* spawner : botSpawners) {
+        CarType type = spawner->carType;
+        if (type == CarType::None) {
+            type = PickUnusedType(used, *spawner);
+            used.push_back(type);
+        }
+        types.push_back(type);
+    }
+    playerSpawner->CarTemplate();
+    for (std::size_t i = 0; i < botSpawners.size(); ++i) {
+        botSpawners[i]->Character();
+        botSpawners[i]->CarTemplate(types[i]);
+    }
+
+    std::vector<CarType> fixedTypes;
+    for (std::size_t i = 0; i < botSpawners.size(); ++i) {
+        fixedTypes.push_back(botSpawners[i]->carType);
+        botSpawners[i]->carType = types[i];
+    }
+    cars::PlayerView* player = nullptr;
+    std::vector<cars::BotView*> bots;
+    try {
+        player = &playerSpawner->Spawn();
+        for (arena::BotSpawner* spawner : botSpawners) bots.push_back(&spawner->Spawn());
+    } catch (...) {
+        // A car made before the failure would fight on with nobody watching it.
+        if (player) engine::scene::World::Current().Destroy(player->gameObject());
+        for (cars::BotView* bot : bots) engine::scene::World::Current().Destroy(bot->gameObject());
+        for (std::size_t i = 0; i < botSpawners.size(); ++i) botSpawners[i]->carType = fixedTypes[i];
+        throw;
+    }
+    Clear();
+    for (cars::BotView* bot : bots) Add(*bot);
+    Add(*player);
+}
 
 void CharacterViewsProvider::Add(cars::PlayerView& player) {
     PrepareToAdd(player);

@@ -1,32 +1,54 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/di/Interfaces.h"
 #include "engine/scene/Ref.h"
+#include "game/cars/CarType.h"
 #include "game/damagers/IDamagerTargets.h"
 #include "game/spawning/ICharacterViewsProvider.h"
 #include "game/tools/Event.h"
 
+namespace gb::engine::di {
+class Injector;
+}
 namespace gb::combat {
 class Entity;
 struct Hit;
 }  // namespace gb::combat
+namespace gb::arena {
+class ILevelViewProvider;
+}
 
 namespace gb::spawning {
 
-// Keeps the cars of the battle as their spawners place them. A car leaves
-// AliveCharacters when its entity dies, and every list when its object is destroyed:
-// removing the arena therefore empties the lists, and the next battle's cars start
-// them afresh. Clear() forgets the placed cars at once.
+// Spawns the cars of the battle and keeps them in the order their spawners placed them. A car
+// leaves AliveCharacters when its entity dies, and every list when its object is destroyed:
+// removing the arena therefore empties the lists, and the next battle's cars start them
+// afresh. Clear() forgets the placed cars at once.
 class CharacterViewsProvider : public ICharacterViewsProvider, public damagers::IDamagerTargets {
 public:
     using Interfaces = engine::di::Interfaces<ICharacterViewsProvider, damagers::IDamagerTargets>;
+
+    // Every car type a battle may give a car, in enumeration order.
+    static const std::array<cars::CarType, 12> allEnums;
 
     CharacterViewsProvider() = default;
     CharacterViewsProvider(const CharacterViewsProvider&) = delete;
     CharacterViewsProvider& operator=(const CharacterViewsProvider&) = delete;
     ~CharacterViewsProvider() override { Clear(); }
+
+    void Inject(engine::di::Injector& in);
+
+    // Puts the current arena's cars in: first a distinct random type for every bot spawner
+    // without one (none of them the player's or a fixed bot's type), then the player's car and
+    // every bot's car, which replace the previous battle's lists. Everything is checked before
+    // the first car is made: a missing arena or player spawner, a car type without a template,
+    // a botId outside the bot list or too few types left for the random choice is an error
+    // naming the spawner or the type, and leaves the spawners, the lists and the scene as
+    // they were.
+    void SpawnCharacters();
 
     // Adds a placed car. A battle has one player car and at most CarList::kCapacity cars;
     // placing a second player car while the first exists, a car beyond the limit or a car
@@ -58,6 +80,7 @@ private:
     // The bots in order, then the player, that still exist.
     std::vector<const PlacedCar*> Existing() const;
 
+    arena::ILevelViewProvider* levelViewProvider_ = nullptr;
     std::vector<PlacedCar> bots_;
     std::optional<PlacedCar> player_;
 };

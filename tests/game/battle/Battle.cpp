@@ -3,12 +3,14 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "game/Gearbrawl.h"
 #include "game/arena/BotSpawner.h"
 #include "game/arena/ILevelViewProvider.h"
@@ -16,9 +18,8 @@
 #include "game/arena/PlayerSpawner.h"
 #include "game/cars/BotView.h"
 #include "game/cars/PlayerView.h"
-#include "game/combat/ICharacterManager.h"
-#include "game/flow/GameObjectDiFactory.h"
 #include "game/flow/GameStartedAwaiter.h"
+#include "game/levels/LevelReadyToStart.h"
 #include "game/signals/SwitchingToGame.h"
 #include "game/spawning/CharacterViewsProvider.h"
 
@@ -28,6 +29,7 @@ namespace {
 constexpr int kStartUpFrames = 300;
 // Every battle fights the same fight, so a failure can be replayed.
 constexpr std::uint64_t kBattleSeed = 20261226;
+constexpr int kSpawnFrames = 10;
 
 // Facing the arena's centre from `position`.
 glm::quat FacingCentre(const glm::vec3& position) {
@@ -46,7 +48,11 @@ Battle::Battle(int botCount, const std::function<void(engine::app::Engine&)>& be
     engine::core::Random::Seed(kBattleSeed);
     if (beforeBoot) beforeBoot(*host.engine);
     Boot();
-    PlaceCars(botCount);
+    StartLevel(botCount);
+}
+
+Battle::Battle(AtHome) {
+    Boot();
 }
 
 engine::di::Container& Battle::app() const {
@@ -62,44 +68,57 @@ void Battle::Boot() {
     };
     for (int i = 0; i < kStartUpFrames && !started(); ++i) host.Step();
     if (!started()) throw std::runtime_error("the game did not reach its game scene");
-    app().Resolve<engine::di::SignalBus>().Fire(flow::SwitchingToGame{});
-    host.Step();
-    arena_ = app().Resolve<arena::ILevelViewProvider>().Level();
-    if (!arena_ || !arena_->PlayerSpawner()) throw std::runtime_error("the first level has no arena to fight in");
 }
 
-void Battle::PlaceCars(int botCount) {
-    auto& records = app().Resolve<combat::ICharacterManager>();
-    auto& factory = app().Resolve<flow::GameObjectDiFactory>();
-    auto& views = app().Resolve<spawning::CharacterViewsProvider>();
-    records.PrepareCharacters(botCount + 1);
+void Battle::StartLevel(int botCount, const ArenaDressing& dress) {
+    if (!TryStartLevel(botCount, dress)) throw std::runtime_error("the level's cars were not spawned");
+}
 
-    engine::scene::Transform& playerSpawn = arena_->PlayerSpawner()->transform();
-    player_ = &factory.Instantiate<cars::PlayerView>(*engine::scene::Resources::LoadTemplate("Prefabs/Cars/PlayerCar"),
-                                                     playerSpawn);
-    player_->Init(records.Player());
-    views.Add(*player_);
-
-    const auto botTemplate = engine::scene::Resources::LoadTemplate("Prefabs/Cars/BotCar");
-    const auto& spawners = arena_->BotSpawners();
-    const float rim = glm::length(playerSpawn.position());
-    for (int i = 0; i < botCount; ++i) {
-        cars::BotView* bot = nullptr;
-        if (i < static_cast<int>(spawners.size())) {
-            bot = &factory.Instantiate<cars::BotView>(*botTemplate, spawners[static_cast<std::size_t>(i)]->transform());
-        } else {
-            const glm::vec3 at = Diagonal(i - static_cast<int>(spawners.size()), rim);
-            bot = &factory.InstantiatePrefabForComponent<cars::BotView>(*botTemplate, at, FacingCentre(at),
-                                                                        playerSpawn.parent());
+bool Battle::TryStartLevel(int botCount, const ArenaDressing& dress) {
+    auto& bus = app().Resolve<engine::di::SignalBus>();
+    // The arena is built and awake when the level is ready; its cars come later, with the fight.
+    // The previous battle's arena waits for the end of the frame stage to go.
+    arena::LevelView* previousArena = arena_;
+    const auto ready = bus.Subscribe<flow::LevelReadyToStart>(std::function<void()>([&, previousArena] {
+        for (arena::LevelView* level : host.world().FindObjectsOfType<arena::LevelView>()) {
+            if (level == previousArena) continue;
+            SetBotSpawners(*level, botCount);
+            if (dress) dress(*level);
         }
-        bot->Init(records.Bots().at(static_cast<std::size_t>(i)));
-        views.Add(*bot);
-        bots_.push_back(bot);
-    }
+    }));
+    auto& views = app().Resolve<spawning::CharacterViewsProvider>();
+    cars::PlayerView* previous = views.Player();
+    bus.Fire(flow::SwitchingToGame{});
+    for (int i = 0; i < kSpawnFrames && (!views.Player() || views.Player() == previous); ++i) host.Step();
+    bus.Unsubscribe<flow::LevelReadyToStart>(ready);
+    arena_ = app().Resolve<arena::ILevelViewProvider>().Level();
+    if (!views.Player() || views.Player() == previous) return false;
+    player_ = views.Player();
+    bots_ = views.Bots();
+    return true;
 }
 
-void Battle::StartCars() {
-    for (cars::CharacterView* car : cars()) car->StartBehaviour();
+void Battle::SetBotSpawners(arena::LevelView& level, int botCount) {
+    auto& world = host.world();
+    const auto spawners = level.BotSpawners();
+    for (std::size_t i = static_cast<std::size_t>(std::max(botCount, 0)); i < spawners.size(); ++i) {
+        // Out of the arena at once, so that the arena no longer counts it; gone at the stage's end.
+        spawners[i]->transform().SetParent(nullptr);
+        world.Destroy(spawners[i]->gameObject());
+    }
+    engine::scene::Transform& playerSpawn = level.PlayerSpawner()->transform();
+    const float rim = glm::length(playerSpawn.position());
+    for (int k = 0; k + static_cast<int>(spawners.size()) < botCount; ++k) {
+        engine::scene::Template spawner{
+            "", {{"name", "ExtraBotSpawner" + std::to_string(k)}, {"components", {{{"type", "BotSpawner"}}}}}};
+        engine::scene::InstantiateOptions options;
+        options.parent = playerSpawn.parent();
+        options.position = Diagonal(k, rim);
+        options.rotation = FacingCentre(*options.position);
+        app().InstantiatePrefab(spawner, options);
+    }
+    // The arena gathers its spawners when it wakes; it gathers them again for the new list.
+    level.Awake();
 }
 
 std::vector<cars::CharacterView*> Battle::cars() const {

@@ -30,8 +30,6 @@ std::string Lines(const std::vector<std::string>& lines) {
 // circling thumb that lifts now and then to shoot.
 class BattleTest : public ::testing::Test {
 protected:
-    BattleTest() { battle.StartCars(); }
-
     // Plays until the first car dies or the longest fight is over, adding up how far the
     // player's car turned.
     void FightToFirstDeath() {

@@ -9,6 +9,8 @@
 #include "game/cars/PlayerView.h"
 #include "game/combat/Entity.h"
 #include "game/combat/Pushable.h"
+#include "game/movement/CharacterMovement.h"
+#include "game/statemachine/StateMachine.h"
 
 namespace gb::battle::test {
 namespace {
@@ -25,8 +27,8 @@ struct Received {
 };
 
 // The player's car with its bumper's reach grown over its own body and over a bot standing
-// right ahead of it. Neither car is started, so nothing but the player's bumper strikes:
-// bumpers work from a car's first frame on.
+// right ahead of it. Both cars are held still, their behaviour machines stopped, so nothing
+// but the player's bumper strikes: bumpers work whatever the car's state.
 TEST(BumperTest, ACarsBumperStrikesOnBehalfOfItsCarAndNeverHitsTheCarItself) {
     Received byPlayer, byBot;  // outlives the cars it listens to
     Battle battle{1};
@@ -36,6 +38,10 @@ TEST(BumperTest, ACarsBumperStrikesOnBehalfOfItsCarAndNeverHitsTheCarItself) {
     reach.radius = 3;
     bot.transform().SetPosition(player.transform().position() + player.transform().forward() * 3.5f);
     bot.transform().SetRotation(player.transform().rotation());
+    for (cars::CharacterView* car : battle.cars()) {
+        car->StateMachine().Stop();
+        car->CharacterMovement().Freeze();
+    }
     byPlayer.Watch(player);
     byBot.Watch(bot);
 

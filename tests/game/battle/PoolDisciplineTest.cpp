@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/AllocationCounter.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/battle/FightRecorder.h"
@@ -18,6 +17,7 @@
 #include "game/damagers/DespawnParticlesPoolSettings.h"
 #include "game/damagers/MinePool.h"
 #include "game/damagers/MinePoolsSettings.h"
+#include "support/AllocationCounter.h"
 
 namespace gb::battle::test {
 namespace {
@@ -62,7 +62,6 @@ TEST_F(PoolDisciplineTest, AFightMakesNoPooledObjectWhileItsPoolHasAFreeOne) {
     std::vector<PoolWatch> pools = WatchPools(battle);
     FightRecorder recorder{battle.cars()};
     CirclingThumb thumb{battle.host.engine->pointer()};
-    battle.StartCars();
 
     // Through the first death and its effect.
     const float end = battle.Now() + 60;

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
-namespace gb::flow {
+namespace gb::core {
 
 // Creates scene objects from templates through the container, so that every behaviour on the
 // copy receives its injections before it wakes; hands back the copy's component of type T.
@@ -47,4 +47,4 @@ private:
     engine::di::Container* container_ = nullptr;
 };
 
-}  // namespace gb::flow
+}  // namespace gb::core

@@ -1,0 +1,28 @@
+#include "game/crafting/LastCrystalProvider.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Error.h"
+
+namespace gb::crafting {
+
+tools::PlayerPrefsStoredValue<std::string>& LastCrystalProvider::Stored() const {
+    if (!lastCrystal_) lastCrystal_.emplace(kKey, std::string(kDefault));
+    return *lastCrystal_;
+}
+
+const std::string& LastCrystalProvider::LastCrystal() const {
+    return Stored().Value();
+}
+
+cars::CarType LastCrystalProvider::LastCrystalEnum() const {
+    const std::string& crystal = LastCrystal();
+    // Crystal ids match car type names exactly, case included.
+    if (auto type = EnumFromString<cars::CarType>(crystal); type && EnumToString(*type) == crystal) return *type;
+    throw ArgumentError("The last crystal \"" + crystal + "\" is not a car type");
+}
+
+void LastCrystalProvider::SetLastCrystal(const std::string& crystal) {
+    Stored().SetValue(crystal);
+}
+
+}  // namespace gb::crafting
