@@ -51,7 +51,7 @@ void SignalBus::Deliver(const std::type_info& to, const FiredSignal& signal) {
     // subscribers wait for the next firing; one unsubscribed meanwhile is not called, as
     // its owner may be gone.
     auto handlers = it->second;
-    for (Delivery pass : {Delivery::WithSubscribers, Delivery::AfterSubscribers}) {
+    for (Delivery pass : {Delivery::Ahead, Delivery::InOrder}) {
         for (auto& s : handlers) {
             if (s.delivery != pass) continue;
             auto& live = subscriptions_[std::type_index(to)];

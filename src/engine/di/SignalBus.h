@@ -37,10 +37,12 @@ struct FiredSignal {
 class SignalBus {
 public:
     using SubscriptionId = std::uint64_t;
-    // A command run may fire further signals before its first wait. Runs hear a firing after
-    // every plain subscriber of the same type, so those subscribers hear signals in the order
-    // they were fired, whatever the order of subscription.
-    enum class Delivery { WithSubscribers, AfterSubscribers };
+    // Subscribers hear a firing in the order they subscribed, command runs included. A run may
+    // fire further signals before its first wait, so a subscriber that comes later hears the
+    // nested signal first. Observers that must hear signals in the order they were fired (a
+    // state tracker) subscribe Ahead: they hear a firing before every in-order subscriber,
+    // whatever the order of subscription.
+    enum class Delivery { Ahead, InOrder };
 
     template <class T>
     void DeclareSignal();
@@ -57,6 +59,10 @@ public:
     SubscriptionId Subscribe(std::function<void()> handler) {
         return Add(typeid(T), {}, [h = std::move(handler)](const FiredSignal&) { h(); });
     }
+    template <class T>
+    SubscriptionId SubscribeAhead(std::function<void()> handler) {
+        return Add(typeid(T), {}, [h = std::move(handler)](const FiredSignal&) { h(); }, Delivery::Ahead);
+    }
     template <class T, class O>
     void Subscribe(O* owner, void (O::*method)(const T&)) {
         Add(typeid(T), KeyOf(owner, method), [owner, method](const FiredSignal& s) {
@@ -69,7 +75,7 @@ public:
     }
     // The raw form, for code that needs the firing itself (the command sequencer).
     SubscriptionId SubscribeRaw(const std::type_info& type, std::function<void(const FiredSignal&)> handler,
-                                const void* owner, Delivery delivery = Delivery::WithSubscribers);
+                                const void* owner, Delivery delivery = Delivery::InOrder);
 
     // Unsubscribing what is not subscribed is an error.
     template <class T>
@@ -98,7 +104,7 @@ private:
         SubscriptionId id;
         Key key;
         std::function<void(const FiredSignal&)> handler;
-        Delivery delivery = Delivery::WithSubscribers;
+        Delivery delivery = Delivery::InOrder;
     };
     template <class O, class F>
     static Key KeyOf(O* owner, F method) {
@@ -108,7 +114,7 @@ private:
         return key;
     }
     SubscriptionId Add(const std::type_info& type, Key key, std::function<void(const FiredSignal&)> handler,
-                       Delivery delivery = Delivery::WithSubscribers);
+                       Delivery delivery = Delivery::InOrder);
     void Remove(const std::type_info& type, SubscriptionId id, const Key& key);
     void Deliver(const std::type_info& to, const FiredSignal& signal);
     void CheckDeclared(const std::type_info& type) const;

@@ -14,7 +14,7 @@ SignalCommandWrapper::SignalCommandWrapper(engine::di::Container& container, con
         [this, alive = alive_](const engine::di::FiredSignal& s) {
             if (*alive) OnSignalFired(s);
         },
-        this, engine::di::SignalBus::Delivery::AfterSubscribers);
+        this);
 }
 
 // Without Dispose (a container that never started) the bus may be gone already: only the runs are stopped.

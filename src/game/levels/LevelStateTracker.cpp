@@ -28,7 +28,7 @@ void LevelStateTracker::Initialize() {
 
 template <class TSignal>
 void LevelStateTracker::TakeStateOn(LevelState state) {
-    signalBus_->Subscribe<TSignal>(std::function<void()>([this, state] { SetState(state); }));
+    signalBus_->SubscribeAhead<TSignal>([this, state] { SetState(state); });
 }
 
 void LevelStateTracker::SetState(LevelState state) {

@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(UnwritablePreferencesTest, RetriesWaitTwiceAsLongEachTimeAndOnlyTheFirstFailureIsLoggedWithItsReason) {
-    Preferences prefs(blockedFile);
+    Preferences prefs(blockedFile, serial::ParseJson);
     prefs.SetInt("level", 3);
     auto frameTime = [](int frame) { return frame / 60.0; };
 
@@ -117,7 +117,7 @@ TEST_F(UnwritablePreferencesTest, RetriesWaitTwiceAsLongEachTimeAndOnlyTheFirstF
 }
 
 TEST_F(UnwritablePreferencesTest, ADirectoryKnownToRefuseWritesAddsNothingToTheLog) {
-    Preferences prefs(blockedFile);
+    Preferences prefs(blockedFile, serial::ParseJson);
     prefs.MarkUnwritable("Not a directory");
     prefs.SetInt("level", 3);
 

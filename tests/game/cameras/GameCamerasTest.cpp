@@ -30,7 +30,7 @@
 #include "game/cameras/VirtualCamera.h"
 #include "game/cars/PlayerView.h"
 #include "game/combat/ICharacterManager.h"
-#include "game/flow/GameObjectDiFactory.h"
+#include "game/core/GameObjectDiFactory.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/signals/LevelCompleting.h"
 #include "game/signals/SwitchingToGame.h"
@@ -66,7 +66,7 @@ protected:
         auto* level = app().Resolve<arena::ILevelViewProvider>().Level();
         auto& records = app().Resolve<combat::ICharacterManager>();
         records.PrepareCharacters(1);
-        auto& player = app().Resolve<flow::GameObjectDiFactory>().Instantiate<cars::PlayerView>(
+        auto& player = app().Resolve<core::GameObjectDiFactory>().Instantiate<cars::PlayerView>(
             *engine::scene::Resources::LoadTemplate("Prefabs/Cars/PlayerCar"), level->PlayerSpawner()->transform());
         player.Init(records.Player());
         app().Resolve<spawning::CharacterViewsProvider>().Add(player);

@@ -413,19 +413,36 @@ TEST_F(CommandSequenceTest, AWrappedSignalsRunGoesUpToItsFirstWaitBeforeTheOuter
     EXPECT_EQ(journal->Take(), (Lines{"B ends@7", "E created@7", "E runs@7"}));
 }
 
-// Subscribers of a type hear a firing before its list runs, though they subscribed after it: a list
-// that fires further signals cannot make them hear those first.
-TEST_F(CommandSequenceTest, ASignalReachesItsOwnSubscribersThenItsListBeforeTheMarkers) {
+// Lists and subscribers hear a firing in the order they subscribed (the lists first, bound at start-up),
+// so a subscriber reading what the list made (the spawned cars) sees it. An observer subscribed ahead
+// hears the firing before the list runs, so a signal the list fires cannot reach it first.
+TEST_F(CommandSequenceTest, ASignalReachesItsOwnListAndSubscribersBeforeTheMarkersAndAheadSubscribersFirst) {
     BindList<Arrived, A>();
     BindList<IArrival, C>();
     container->Start();
     bus->Subscribe<Arrived>(std::function<void()>([this] { journal->Note("own subscriber"); }));
     bus->Subscribe<IArrival>(std::function<void()>([this] { journal->Note("marker subscriber"); }));
+    bus->SubscribeAhead<Arrived>([this] { journal->Note("ahead subscriber"); });
 
     bus->Fire(Arrived{});
 
-    EXPECT_EQ(journal->Take(),
-              (Lines{"own subscriber@5", "A created@5", "A runs@5", "marker subscriber@5", "C created@5", "C runs@5"}));
+    EXPECT_EQ(journal->Take(), (Lines{"ahead subscriber@5", "A created@5", "A runs@5", "own subscriber@5",
+                                      "C created@5", "C runs@5", "marker subscriber@5"}));
+}
+
+TEST_F(CommandSequenceTest, AnAheadSubscriberHearsTheOuterSignalBeforeTheSignalItsListFires) {
+    BindList<Go, A, SignalWrapper<Inner>, C>();
+    BindList<Inner, D>();
+    container->Start();
+    bus->SubscribeAhead<Inner>([this] { journal->Note("inner heard"); });
+    bus->SubscribeAhead<Go>([this] { journal->Note("go heard"); });
+
+    bus->Fire(Go{});
+
+    const auto lines = journal->Take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "go heard@5");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "inner heard@5"), lines.end());
 }
 
 // ---- tear-down -------------------------------------------------------------------------------------------------
