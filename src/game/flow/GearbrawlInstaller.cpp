@@ -20,6 +20,10 @@
 #include "game/levels/UserDataProvider.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "game/tools/PauseTracker.h"
+#include "game/ui/CarDamageViewPool.h"
+#include "game/ui/CarDamageViewSettings.h"
+#include "game/ui/CarDamageViewSpawner.h"
+#include "game/ui/WeaponProgressBar.h"
 #include "game/wallet/MoneyFactory.h"
 
 namespace gb::flow {
@@ -61,9 +65,11 @@ void GearbrawlInstaller::InstallBindings() {
     // The death checker, car placement, crafting statistics and the car and weapon settings join
     // here.
     c.BindInterfacesAndSelfTo<combat::EntityProvider>().AsSingle();
-    // The car damage views join here.
+    c.Bind<ui::CarDamageViewSettings>().FromResourceSettings().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<ui::CarDamageViewPool>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<ui::CarDamageViewSpawner>().AsSingle().NonLazy();
     c.Bind<GameObjectDiFactory>().AsSingle();
-    // The weapon progress bar joins here.
+    c.BindInterfacesAndSelfTo<ui::WeaponProgressBar>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.
     damagers::BindDamagerPools(c);

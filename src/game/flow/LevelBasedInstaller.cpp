@@ -42,6 +42,13 @@
 #include "game/levels/LevelStateTracker.h"
 #include "game/levels/TimeCounter.h"
 #include "game/levels/TimeCounterController.h"
+#include "game/ui/CloseWindowCommand.h"
+#include "game/ui/CraftingWindow.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/LevelCompletedWindow.h"
+#include "game/ui/LevelFailedWindow.h"
+#include "game/ui/WaitForCountDownCommand.h"
+#include "game/ui/WindowCreationWrapper.h"
 
 namespace gb::flow {
 namespace {
@@ -76,13 +83,14 @@ void BindCommandLists(engine::di::Container& c) {
 
     BindSignalToCommand<SwitchingToHome>(c)
         .To<input::DisableJoystickView>()
-        // LoadCraftingSceneCommand, then the crafting window, join here.
+        // LoadCraftingSceneCommand joins here.
+        .To<ui::WindowCreationWrapper<ui::CraftingWindow>>()
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<SwitchingToGame>(c)
         // UnloadCraftingSceneCommand joins here.
         .To<PrepareCurrentLevelCommand>()
-        // Closing the crafting window joins here.
+        .To<ui::CloseWindowCommand<ui::CraftingWindow>>()
         .To<SignalWrapper<LevelStarted>>();
 
     BindSignalToCommand<SkippingHome>(c).To<PrepareCurrentLevelCommand>().To<SignalWrapper<SwitchingToGame>>();
@@ -91,19 +99,22 @@ void BindCommandLists(engine::di::Container& c) {
 
     BindSignalToCommand<LevelStarted>(c)
         .To<input::EnableJoystickView>()
-        // The game window joins here.
+        .To<ui::WindowCreationWrapper<ui::GameWindow>>()
         .To<StartLevelCommand>()
-        // Preparing and spawning the cars, the game camera, the countdown and starting the cars
-        // join here.
+        // Preparing and spawning the cars and the game camera join here.
+        .To<ui::WaitForCountDownCommand>()
+        // Starting the cars joins here.
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<LevelCompleting>(c)
         .To<WaitAfterLevelCompletingCommand>()
-        .To<SignalWrapper<TrackLevelCompliting>>();
-    // The level-completed window joins at the end.
+        .To<SignalWrapper<TrackLevelCompliting>>()
+        .To<ui::WindowCreationWrapper<ui::LevelCompletedWindow>>();
 
-    BindSignalToCommand<ILevelEnding>(c).To<input::DisableInputCommand>();
-    // The end camera, deactivating the cars and closing the game window join at the end.
+    BindSignalToCommand<ILevelEnding>(c)
+        .To<input::DisableInputCommand>()
+        // The end camera and deactivating the cars join here.
+        .To<ui::CloseWindowCommand<ui::GameWindow>>();
 
     BindSignalToCommand<LevelCompleted>(c)
         // Recording the unlocked crystal joins here.
@@ -115,8 +126,9 @@ void BindCommandLists(engine::di::Container& c) {
     // The revive offer joins before the wrapper.
     BindSignalToCommand<ProcessFail>(c).To<SignalWrapper<LevelFailing>>();
 
-    BindSignalToCommand<LevelFailing>(c).To<WaitAfterLevelFailingCommand>();
-    // The level-failed window joins at the end.
+    BindSignalToCommand<LevelFailing>(c)
+        .To<WaitAfterLevelFailingCommand>()
+        .To<ui::WindowCreationWrapper<ui::LevelFailedWindow>>();
 
     // The level-failed advert joins before the wrapper.
     BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SkippingHome>>();
