@@ -19,4 +19,10 @@ inline void BindClick(const engine::scene::Ref<engine::ui::Button>& button, cons
     engine::core::Log::Error("The window " + window + " has no " + field + " button");
 }
 
+// A window's buttons take no taps until it has faded in: a fast second tap on the window that
+// is leaving must not land on the button of the window that replaces it.
+inline void SetInteractable(const engine::scene::Ref<engine::ui::Button>& button, bool interactable) {
+    if (auto* target = button.get()) target->interactable = interactable;
+}
+
 }  // namespace gb::ui

@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/tools/Event.h"

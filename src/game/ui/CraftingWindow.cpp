@@ -17,12 +17,17 @@ void CraftingWindow::Inject(engine::di::Injector& in) {
 void CraftingWindow::Awake() {
     Window<>::Awake();
     BindClick(startButton, Describe(), "start", [this] { StartGame(); });
+    SetInteractable(startButton, false);
     if (settingsButton) settingsButton->onClick.AddListener([this] { OpenSettingsWindow(); });
 }
 
 void CraftingWindow::Start() {
     for (auto& spawner : starsSpawners)
         if (spawner) spawner->StartSpawning();
+}
+
+void CraftingWindow::OnWindowOpened() {
+    SetInteractable(startButton, true);
 }
 
 void CraftingWindow::StartGame() {

@@ -24,6 +24,7 @@ public:
 
     void Inject(engine::di::Injector& in) override;
     void Awake() override;
+    void OnWindowOpened() override;
     void Start() override;
 
     // Fires SwitchingToGame, then closes.

@@ -14,7 +14,12 @@ void HomeWindow::Inject(engine::di::Injector& in) {
 void HomeWindow::Awake() {
     Window<>::Awake();
     BindClick(startButton, Describe(), "start", [this] { StartGame(); });
+    SetInteractable(startButton, false);
     if (settingsButton) settingsButton->onClick.AddListener([this] { OpenSettingsWindow(); });
+}
+
+void HomeWindow::OnWindowOpened() {
+    SetInteractable(startButton, true);
 }
 
 void HomeWindow::StartGame() {

@@ -17,6 +17,7 @@ public:
 
     void Inject(engine::di::Injector& in) override;
     void Awake() override;
+    void OnWindowOpened() override;
 
     // Fires SwitchingToGame, then closes.
     void StartGame();

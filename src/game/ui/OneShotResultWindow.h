@@ -19,7 +19,9 @@ public:
     void Awake() override {
         Window<>::Awake();
         BindClick(button, Describe(), ButtonName(), [this] { Proceed(); });
+        SetInteractable(button, false);
     }
+    void OnWindowOpened() override { SetInteractable(button, true); }
 
     template <class V>
     static void Reflect(V& v) {

@@ -4,9 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UiLayout.h"
 #include "game/debug/DebugPanel.h"
-#include "game/ui/UiBuilder.h"
+#include "game/ui/Window.h"
 
 namespace gb::ui {
 namespace {
@@ -18,7 +19,7 @@ engine::scene::GameObject* ChildNamed(engine::scene::GameObject& parent, std::st
 }  // namespace
 
 void UiTapper::Inject(engine::di::Injector& in) {
-    in(uiBuilder_)(panel_);
+    in(panel_);
 }
 
 void UiTapper::Initialize() {
@@ -28,8 +29,9 @@ void UiTapper::Initialize() {
 engine::scene::GameObject* UiTapper::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view windowName = path.substr(0, slash);
-    for (const auto& window : uiBuilder_->CurrentWindows()) {
-        if (!window || window->gameObject().name() != windowName) continue;
+    // Every window on screen, those fading out included: a finger can still press them.
+    for (Window<>* window : engine::scene::World::Current().FindObjectsOfType<Window<>>()) {
+        if (window->gameObject().name() != windowName) continue;
         engine::scene::GameObject* at = &window->gameObject();
         std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         while (at && !rest.empty()) {

@@ -18,12 +18,11 @@ class DebugPanel;
 
 namespace gb::ui {
 
-class UiBuilder;
-
 // Taps UI elements by path through the real input path, so scripts and tests press buttons
 // the way a finger does: "Tap LevelCompletedWindow/Next" puts a finger down at the centre of the
 // element and lifts it a few frames later. A path names an open window, then its children
-// ("CraftingWindow/Start"); a path that names nothing shown is an error line.
+// ("CraftingWindow/Start"), windows still fading out included; a path that names nothing shown
+// is an error line.
 class UiTapper : public engine::di::IInitializable, public engine::di::ITickable {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable, engine::di::ITickable>;
@@ -35,11 +34,10 @@ public:
 
     // False (with an error line naming the path) when there is nothing shown at the path.
     bool Tap(std::string_view path);
-    // The element at a path below the open windows, or nullptr.
+    // The element at a path below the windows on screen, or nullptr.
     engine::scene::GameObject* Find(std::string_view path) const;
 
 private:
-    UiBuilder* uiBuilder_ = nullptr;
     debug::DebugPanel* panel_ = nullptr;
     std::optional<engine::input::ScriptedFinger> finger_;
     int framesToRelease_ = 0;

@@ -2,8 +2,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace gb::ui {
 

@@ -22,7 +22,7 @@ protected:
     GameSession() {
         Gearbrawl::Boot(*host.engine);
         for (int i = 0; i < 300 && !Started(); ++i) host.Step();
-        host.Step(2);  // the crafting window's first frames
+        host.Step(30);  // the crafting window has faded in
     }
 
     bool Started() {

@@ -89,10 +89,11 @@ TEST_F(GameWindowsTest, NextIsOneShotAndBringsThePlayerHomeAtTheNextLevel) {
     WinTheFirstLevel();
     EXPECT_EQ(Windows(), Names{"LevelCompletedWindow"}) << "the game window closed as the level ended";
 
-    // Two taps while the window is still there: the second lands on a window that is leaving.
-    tapper().Tap("LevelCompletedWindow/Next");
+    // The second tap lands on the window while it fades out.
+    ASSERT_TRUE(tapper().Tap("LevelCompletedWindow/Next"));
     host.Step(UiTapper::kHoldFrames + 1);
-    tapper().Tap("LevelCompletedWindow/Next");
+    EXPECT_EQ(Fired(completed), 1);
+    ASSERT_TRUE(tapper().Tap("LevelCompletedWindow/Next")) << "still on screen";
     host.Step(UiTapper::kHoldFrames + 2);
     host.Step(30);
 
@@ -100,6 +101,23 @@ TEST_F(GameWindowsTest, NextIsOneShotAndBringsThePlayerHomeAtTheNextLevel) {
     EXPECT_EQ(progress().CurrentLevelNumber(), 2);
     EXPECT_EQ(Windows(), Names{"CraftingWindow"});
     EXPECT_EQ(TextAt("CraftingWindow/Level"), "<b>Level 2</b>");
+    EXPECT_EQ(host.log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(GameWindowsTest, RestartOnTheLevelFailedWindowPlaysTheLevelAgain) {
+    const int started = Count<flow::LevelStarted>();
+    ASSERT_TRUE(Tap("CraftingWindow/Start"));
+    StepSeconds(3.5f);
+    app().Resolve<debug::DebugPanel>().Invoke("Level fail");
+    StepSeconds(3);
+    ASSERT_EQ(Windows(), Names{"LevelFailedWindow"});
+    EXPECT_EQ(TextAt("LevelFailedWindow/Panel/Level"), "<b>Level 1</b>");
+
+    ASSERT_TRUE(Tap("LevelFailedWindow/Restart"));
+    host.Step(30);
+    EXPECT_EQ(Fired(started), 2);
+    EXPECT_EQ(progress().CurrentLevelNumber(), 1);
+    EXPECT_EQ(Windows(), Names{"GameWindow"});
 }
 
 TEST_F(GameWindowsTest, TappingAPathThatNamesNothingIsAnErrorNamingIt) {
@@ -128,7 +146,7 @@ TEST_F(GameWindowsTest, ClosingTheCraftingWindowClosesTheSettingsWindow) {
 TEST_F(GameWindowsTest, TheHomeWindowStartsTheLevelToo) {
     builder().FindWindow<CraftingWindow>()->Close();
     builder().CreateWindow<HomeWindow>();
-    host.Step(2);
+    host.Step(30);
     const int switching = Count<flow::SwitchingToGame>();
     ASSERT_TRUE(Tap("HomeWindow/Start"));
     EXPECT_EQ(Fired(switching), 1);
