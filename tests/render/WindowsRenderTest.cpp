@@ -19,7 +19,7 @@
 #include "game/combat/Entity.h"
 #include "game/combat/Hit.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/flow/signals/LevelCompleting.h"
+#include "game/signals/LevelCompleting.h"
 #include "game/spawning/ICharacterPlacement.h"
 #include "game/ui/UiTapper.h"
 #include "render/DriverLeaks.h"

@@ -10,7 +10,8 @@
 namespace gb::engine::scene {
 
 // A weak handle to a scene object or component: alive while the target exists and
-// has not been destroyed. Async code checks it after every wait.
+// has not been destroyed. Async code checks it after every wait. T may also be an interface
+// that a component implements (a lower area's view of a component above it).
 template <class T>
 class Ref {
 public:
@@ -25,21 +26,22 @@ public:
             ptr_.reset();
             return;
         }
-        const Object* object = target;
+        const Object* object = AsObject(target);
+        if (!object) throw ArgumentError("A Ref holds scene objects only, not a " + TypeName<T>() + " outside the scene");
         auto owner = const_cast<Object*>(object)->weak_from_this().lock();
         ptr_ = owner ? std::shared_ptr<T>(owner, target) : std::shared_ptr<T>();
     }
 
     bool alive() const {
         auto p = ptr_.lock();
-        return p && !p->IsDestroyed();
+        return p && !AsObject(p.get())->IsDestroyed();
     }
     explicit operator bool() const { return alive(); }
 
     // The target, or nullptr once it is gone.
     T* get() const {
         auto p = ptr_.lock();
-        return p && !p->IsDestroyed() ? p.get() : nullptr;
+        return p && !AsObject(p.get())->IsDestroyed() ? p.get() : nullptr;
     }
     T* operator->() const {
         T* p = get();
@@ -53,6 +55,13 @@ public:
     bool operator==(const Ref& other) const { return !ptr_.owner_before(other.ptr_) && !other.ptr_.owner_before(ptr_); }
 
 private:
+    static const Object* AsObject(const T* target) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return target;
+        else
+            return dynamic_cast<const Object*>(target);
+    }
+
     std::weak_ptr<T> ptr_;
 };
 

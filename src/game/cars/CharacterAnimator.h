@@ -4,6 +4,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/cars/CharacterAnimation.h"
+#include "game/movement/ILeanAnimator.h"
+#include "game/weapons/IWeaponAnimator.h"
 
 namespace gb::cars {
 
@@ -11,7 +13,7 @@ namespace gb::cars {
 // clips whose markers tell the weapon when to fire and when the attack is over. Clips run on
 // game time. While the drive blend plays, the lean routine follows `leanCoef01` (written by
 // the movement every frame) and rolls `body` toward the turn.
-class CharacterAnimator : public engine::scene::Behaviour {
+class CharacterAnimator : public engine::scene::Behaviour, public movement::ILeanAnimator, public weapons::IWeaponAnimator {
 public:
     static constexpr const char* kDriveClip = "Drive";
 
@@ -35,7 +37,7 @@ public:
     virtual void Move();
     // Plays the attack clip from its start, unless it is already playing; false when it
     // did not start (then no callback of this attack will come).
-    virtual bool Attack();
+    bool Attack() override;
     void Death();
     // Stops every animation and hides the animator's object.
     void Stop();
@@ -43,6 +45,11 @@ public:
     // The clip on the layer: kDriveClip, a one-shot clip's name, or empty.
     const std::string& CurrentClip() const { return currentClip_; }
     bool IsPlayingOneShot() const { return oneShotPlaying_; }
+
+    float LeanCoef01() const override { return leanCoef01; }
+    void SetLeanCoef01(float value) override { leanCoef01 = value; }
+    tools::Event<>& AttackStarted() override { return attack.OnStart; }
+    tools::Event<>& AttackEnded() override { return attack.OnEnd; }
 
 private:
     bool Play(CharacterAnimation& clip);

@@ -62,6 +62,9 @@ GameObject& CharacterView::Colliders() const {
 cars::CharacterEffectsController& CharacterView::CharacterEffectsController() const {
     return *effects_;
 }
+weapons::IWeaponAnimator& CharacterView::WeaponAnimator() const {
+    return CharacterAnimator();
+}
 
 bool CharacterView::IsDead() const {
     auto* entity = entity_.get();

@@ -7,6 +7,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/DamageType.h"
 #include "game/tools/Event.h"
+#include "game/weapons/IWeaponOwner.h"
 
 namespace gb::engine::physics {
 class Rigidbody;
@@ -37,7 +38,7 @@ class CharacterEffectsController;
 // state machines on the objects named "StateMachine" and "EffectStateMachine", the collider
 // object marked by CharacterAfterDeathColliders, and the animator, effects controller and
 // weapon anywhere below. A missing part is reported then; using it later throws.
-class CharacterView : public engine::scene::Behaviour {
+class CharacterView : public engine::scene::Behaviour, public weapons::IWeaponOwner {
 public:
     CarType type = CarType::None;
 
@@ -47,7 +48,7 @@ public:
     }
 
     CarType Type() const { return type; }
-    combat::Entity& Entity() const;
+    combat::Entity& Entity() const override;
     statemachine::StateMachine& EffectStateMachine() const;
     statemachine::StateMachine& StateMachine() const;
     cars::CharacterAnimator& CharacterAnimator() const;
@@ -63,7 +64,8 @@ public:
     combat::DamageType AffectedBy() const { return affectedBy_; }
     // The battle record, or nullptr before Init.
     const std::shared_ptr<const combat::Character>& Character() const { return character_; }
-    bool IsPlayer() const { return character_ && character_->IsPlayer(); }
+    bool IsPlayer() const override { return character_ && character_->IsPlayer(); }
+    weapons::IWeaponAnimator& WeaponAnimator() const override;
     bool IsDead() const;
     // True from Deactivate until the next StartBehaviour.
     bool IsDeactivated() const { return deactivated_; }

@@ -3,7 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/combat/Entity.h"
-#include "game/flow/signals/ILevelEnding.h"
+#include "game/signals/ILevelEnding.h"
 
 namespace gb::combat {
 

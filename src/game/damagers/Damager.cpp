@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
-#include "game/cars/CharacterView.h"
 #include "game/combat/Entity.h"
 
 namespace gb::damagers {
@@ -20,7 +19,7 @@ void Damager::Reinitialize(const DamagerReinitializingInfo& info) {
     ownerSide_ = DamagerId::For(Type(), info.CharacterView->IsPlayer()).damagerOwner;
 }
 
-cars::CharacterView* Damager::owner() const {
+IDamagerOwner* Damager::owner() const {
     return owner_.get();
 }
 

@@ -8,10 +8,6 @@
 #include "game/damagers/DamagerId.h"
 #include "game/damagers/DamagerReinitializingInfo.h"
 
-namespace gb::cars {
-class CharacterView;
-}
-
 namespace gb::damagers {
 
 // Something a weapon releases into the arena that hurts on its own: a bullet, a mine, a
@@ -39,11 +35,11 @@ public:
     // The pool this damager was taken from: its kind on the releasing car's side.
     DamagerId Key() const { return {Type(), ownerSide_}; }
     // The releasing car, or nullptr once it is gone.
-    cars::CharacterView* owner() const;
+    IDamagerOwner* owner() const;
     const attacks::AttackerConfiguration& AttackerConfiguration() const { return configuration_; }
 
 private:
-    engine::scene::Ref<cars::CharacterView> owner_;
+    engine::scene::Ref<IDamagerOwner> owner_;
     DamagerOwner ownerSide_ = DamagerOwner::Player;
     attacks::AttackerConfiguration configuration_;
 };

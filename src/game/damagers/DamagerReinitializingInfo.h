@@ -2,9 +2,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace gb::cars {
-class CharacterView;
-}
+#include "game/damagers/IDamagerOwner.h"
 
 namespace gb::damagers {
 
@@ -12,7 +10,7 @@ namespace gb::damagers {
 struct DamagerReinitializingInfo {
     glm::vec3 Position{0};
     glm::quat Rotation{1, 0, 0, 0};
-    cars::CharacterView* CharacterView = nullptr;  // the releasing car
+    IDamagerOwner* CharacterView = nullptr;  // the releasing car
     int Damage = 0;
     float DamageDebuf01 = 0;
     int Impact = 0;

@@ -4,8 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
-#include "game/cars/CharacterView.h"
-#include "game/spawning/ICharacterViewsProvider.h"
+#include "game/combat/Entity.h"
 #include "game/tools/VectorExtensions.h"
 
 namespace gb::damagers {
@@ -53,19 +52,22 @@ void HomingBullet::Move(float step) {
 
 glm::vec3 HomingBullet::DesiredDirection() {
     const glm::vec3 position = transform().position();
-    const cars::CharacterView* own = owner();
-    const cars::CharacterView* nearest = nullptr;
+    const IDamagerOwner* own = owner();
+    const IDamagerOwner* nearest = nullptr;
+    glm::vec3 nearestPosition{0};
     float nearestDistance = std::numeric_limits<float>::infinity();
-    for (const cars::CharacterView* car : characterViewsProvider_.Value().AliveCharacters()) {
+    for (const IDamagerOwner* car : characterViewsProvider_.Value().AliveTargets()) {
         if (car == own) continue;
-        float distance = glm::distance(car->transform().position(), position);
+        const glm::vec3 carPosition = car->Entity().transform().position();
+        float distance = glm::distance(carPosition, position);
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = car;
+            nearestPosition = carPosition;
         }
     }
     if (nearest) {
-        glm::vec3 toward = tools::VectorExtensions::WithZeroHeight(nearest->transform().position() - position);
+        glm::vec3 toward = tools::VectorExtensions::WithZeroHeight(nearestPosition - position);
         float groundDistance = glm::length(toward);
         if (groundDistance < radius && groundDistance > 0) return toward / groundDistance;
     }

@@ -2,10 +2,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/damagers/Bullet.h"
-
-namespace gb::spawning {
-class ICharacterViewsProvider;
-}
+#include "game/damagers/IDamagerTargets.h"
 
 namespace gb::damagers {
 
@@ -41,7 +38,7 @@ private:
     // The heading this step wants: toward the nearest other live car within reach, else on.
     glm::vec3 DesiredDirection();
 
-    engine::di::Lazy<spawning::ICharacterViewsProvider> characterViewsProvider_;
+    engine::di::Lazy<IDamagerTargets> characterViewsProvider_;
     engine::tween::Tween growth_;
 };
 

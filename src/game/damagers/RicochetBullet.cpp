@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
-#include "game/cars/CharacterView.h"
 #include "game/combat/IKillable.h"
 #include "game/damagers/BulletPoolsSettings.h"
 #include "game/tools/VectorExtensions.h"
@@ -33,7 +32,7 @@ void RicochetBullet::Bounce(const attacks::AttackResult& result) {
         auto* killable = dynamic_cast<combat::IKillable*>(found.hittable);
         if (killable && !killable->IsDead() && killable->CanInteract(probe)) target = killable;
     });
-    cars::CharacterView* car = owner();
+    IDamagerOwner* car = owner();
     if (!target || !car) return;
 
     const glm::vec3 position = transform().position();

@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/debug/DebugPanel.h"
-#include "game/flow/GameSceneLoaded.h"
+#include "game/signals/GameSceneLoaded.h"
 
 namespace gb::debug {
 namespace {

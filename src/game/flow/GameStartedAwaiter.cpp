@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/GameSceneLoaded.h"
+#include "game/signals/GameSceneLoaded.h"
 
 namespace gb::flow {
 

@@ -6,12 +6,12 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/debug/DebugPanel.h"
-#include "game/flow/signals/LevelCompleted.h"
-#include "game/flow/signals/LevelCompleting.h"
-#include "game/flow/signals/LevelFailed.h"
-#include "game/flow/signals/LevelFailing.h"
-#include "game/flow/signals/LevelRestarting.h"
-#include "game/flow/signals/SwitchingToGame.h"
+#include "game/signals/LevelCompleted.h"
+#include "game/signals/LevelCompleting.h"
+#include "game/signals/LevelFailed.h"
+#include "game/signals/LevelFailing.h"
+#include "game/signals/LevelRestarting.h"
+#include "game/signals/SwitchingToGame.h"
 #include "game/levels/ILevelProvider.h"
 
 namespace gb::flow {

@@ -6,7 +6,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/arena/PrefabArea.h"
 #include "game/arena/PrefabLevelParent.h"
-#include "game/flow/signals/LevelReadyToStart.h"
+#include "game/levels/LevelReadyToStart.h"
 
 namespace gb::flow {
 using engine::async::Task;

@@ -1,8 +1,8 @@
 #include "game/flow/PrepareCurrentLevelCommand.h"
 
 #include "engine/di/Container.h"
-#include "game/flow/signals/LevelReadyToStart.h"
-#include "game/flow/signals/PrepareLevel.h"
+#include "game/levels/LevelReadyToStart.h"
+#include "game/levels/PrepareLevel.h"
 #include "game/levels/ILevelProvider.h"
 
 namespace gb::flow {

@@ -2,8 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/LevelCompleted.h"
-#include "game/flow/signals/LevelStarted.h"
+#include "game/signals/LevelCompleted.h"
+#include "game/signals/LevelStarted.h"
 
 namespace gb::levels {
 

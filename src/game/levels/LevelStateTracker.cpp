@@ -2,13 +2,13 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/LevelCompleted.h"
-#include "game/flow/signals/LevelCompleting.h"
-#include "game/flow/signals/LevelFailed.h"
-#include "game/flow/signals/LevelFailing.h"
-#include "game/flow/signals/LevelReadyToStart.h"
-#include "game/flow/signals/LevelStarted.h"
-#include "game/flow/signals/PrepareLevel.h"
+#include "game/levels/LevelReadyToStart.h"
+#include "game/levels/PrepareLevel.h"
+#include "game/signals/LevelCompleted.h"
+#include "game/signals/LevelCompleting.h"
+#include "game/signals/LevelFailed.h"
+#include "game/signals/LevelFailing.h"
+#include "game/signals/LevelStarted.h"
 
 namespace gb::levels {
 

@@ -2,9 +2,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/ILevelEnding.h"
-#include "game/flow/signals/LevelStarted.h"
-#include "game/flow/signals/ProcessFail.h"
+#include "game/signals/ILevelEnding.h"
+#include "game/signals/LevelStarted.h"
+#include "game/signals/ProcessFail.h"
 
 namespace gb::levels {
 

@@ -8,7 +8,6 @@
 
 #include "engine/app/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/cars/CharacterAnimator.h"
 
 namespace gb::movement {
 namespace {
@@ -72,7 +71,8 @@ void CharacterMovement::LateUpdate() {
     UpdateLeanTarget();
     if (!animator) return;
     float t = std::clamp(lerpRatioForLeaning * Clock().deltaTime(), 0.f, 1.f);
-    animator->leanCoef01 += (targetLeanCoef01_ - animator->leanCoef01) * t;
+    const float lean = animator->LeanCoef01();
+    animator->SetLeanCoef01(lean + (targetLeanCoef01_ - lean) * t);
 }
 
 void CharacterMovement::FixedUpdate() {

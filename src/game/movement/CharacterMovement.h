@@ -4,12 +4,10 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/movement/ILeanAnimator.h"
 
 namespace gb::engine::physics {
 class Rigidbody;
-}
-namespace gb::cars {
-class CharacterAnimator;
 }
 
 namespace gb::movement {
@@ -26,7 +24,7 @@ public:
     float lerpRatioForLeaning = 8;  // per second
     float maxSpeedBoost = 0;        // added on top while a dash runs
     float accelerationBoost = 0;
-    engine::scene::Ref<cars::CharacterAnimator> animator;
+    engine::scene::Ref<ILeanAnimator> animator;  // the car's animator
     engine::scene::Ref<engine::physics::Rigidbody> rb;
 
     template <class V>

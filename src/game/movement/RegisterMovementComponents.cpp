@@ -3,7 +3,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/attacks/StandardAttackResolver.h"
-#include "game/cars/CharacterAnimator.h"
 #include "game/movement/CharacterImpact.h"
 #include "game/movement/CharacterMovement.h"
 #include "game/movement/PlayerInputProvider.h"

@@ -99,4 +99,11 @@ CarList CharacterViewsProvider::AliveCharacters() const {
     return cars;
 }
 
+damagers::IDamagerTargets::TargetList CharacterViewsProvider::AliveTargets() const {
+    static_assert(TargetList::kCapacity >= CarList::kCapacity);
+    TargetList targets;
+    for (cars::CharacterView* car : AliveCharacters()) targets.push_back(car);
+    return targets;
+}
+
 }  // namespace gb::spawning

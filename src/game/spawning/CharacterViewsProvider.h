@@ -4,6 +4,7 @@
 
 #include "engine/di/Interfaces.h"
 #include "engine/scene/Ref.h"
+#include "game/damagers/IDamagerTargets.h"
 #include "game/spawning/ICharacterViewsProvider.h"
 #include "game/tools/Event.h"
 
@@ -18,9 +19,9 @@ namespace gb::spawning {
 // AliveCharacters when its entity dies, and every list when its object is destroyed:
 // removing the arena therefore empties the lists, and the next battle's cars start
 // them afresh. Clear() forgets the placed cars at once.
-class CharacterViewsProvider : public ICharacterViewsProvider {
+class CharacterViewsProvider : public ICharacterViewsProvider, public damagers::IDamagerTargets {
 public:
-    using Interfaces = engine::di::Interfaces<ICharacterViewsProvider>;
+    using Interfaces = engine::di::Interfaces<ICharacterViewsProvider, damagers::IDamagerTargets>;
 
     CharacterViewsProvider() = default;
     CharacterViewsProvider(const CharacterViewsProvider&) = delete;
@@ -38,6 +39,8 @@ public:
     std::vector<cars::BotView*> Bots() const override;
     std::vector<cars::CharacterView*> Characters() const override;
     CarList AliveCharacters() const override;
+    // AliveCharacters as the homing damagers see them.
+    TargetList AliveTargets() const override;
 
 private:
     struct PlacedCar {

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -20,7 +21,7 @@ void CarDamageView::Reinitialize(engine::scene::Transform* parent, glm::vec3 pos
     transform().SetLocalScale(glm::vec3(1));
     transform().SetLocalPosition(glm::vec3(0));
     if (auto* label = numberText.get()) {
-        label->SetText("-" + std::to_string(damage));
+        label->SetText(Format("-{0}", damage));
         label->color.a = 0;
     }
     LateUpdate();

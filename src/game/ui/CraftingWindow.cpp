@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/SwitchingToGame.h"
+#include "game/signals/SwitchingToGame.h"
 #include "game/ui/ButtonBinding.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/StarsSpawner.h"

@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/ILevelEnded.h"
+#include "game/signals/ILevelEnded.h"
 
 namespace gb::ui {
 

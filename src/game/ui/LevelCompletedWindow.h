@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/signals/LevelCompleted.h"
+#include "game/signals/LevelCompleted.h"
 #include "game/ui/OneShotResultWindow.h"
 
 namespace gb::ui {

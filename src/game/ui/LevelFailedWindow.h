@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/signals/LevelFailed.h"
+#include "game/signals/LevelFailed.h"
 #include "game/ui/OneShotResultWindow.h"
 
 namespace gb::ui {

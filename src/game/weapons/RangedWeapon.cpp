@@ -4,8 +4,6 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "game/cars/CharacterAnimator.h"
-#include "game/cars/CharacterView.h"
 #include "game/damagers/Bullet.h"
 #include "game/damagers/DespawnParticlePool.h"
 #include "game/weapons/FireStrategy.h"
@@ -14,12 +12,11 @@ namespace gb::weapons {
 
 void RangedWeapon::Start() {
     animator_ = &CharacterAnimator();
-    auto& clip = animator_->attack;
     engine::scene::Ref<RangedWeapon> self(this);
-    startSubscription_ = clip.OnStart.Subscribe([self] {
+    startSubscription_ = animator_->AttackStarted().Subscribe([self] {
         if (auto* weapon = self.get()) weapon->StartAttack();
     });
-    endSubscription_ = clip.OnEnd.Subscribe([self] {
+    endSubscription_ = animator_->AttackEnded().Subscribe([self] {
         if (auto* weapon = self.get()) weapon->EndAttack();
     });
     if (auto* strategy = fireStrategy.get()) strategy->Configure(gameObject());
@@ -29,8 +26,8 @@ void RangedWeapon::OnDestroy() {
     Weapon::OnDestroy();
     // When the whole car goes, the animator may already be gone.
     if (auto* animator = animator_.get()) {
-        animator->attack.OnStart.Unsubscribe(startSubscription_);
-        animator->attack.OnEnd.Unsubscribe(endSubscription_);
+        animator->AttackStarted().Unsubscribe(startSubscription_);
+        animator->AttackEnded().Unsubscribe(endSubscription_);
     }
 }
 

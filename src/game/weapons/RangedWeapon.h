@@ -8,6 +8,7 @@
 #include "game/damagers/DamagerType.h"
 #include "game/weapons/DamagerWeapon.h"
 #include "game/weapons/FireStrategy.h"
+#include "game/weapons/IWeaponAnimator.h"
 
 namespace gb::damagers {
 class Bullet;
@@ -47,7 +48,7 @@ protected:
     virtual damagers::Bullet& SpawnBullet();
 
 private:
-    engine::scene::Ref<cars::CharacterAnimator> animator_;
+    engine::scene::Ref<IWeaponAnimator> animator_;
     tools::Event<>::Token startSubscription_ = 0;
     tools::Event<>::Token endSubscription_ = 0;
     int shots_ = 0;

@@ -3,8 +3,6 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/cars/CharacterAnimator.h"
-#include "game/cars/CharacterView.h"
 #include "game/combat/Entity.h"
 
 namespace gb::weapons {
@@ -15,16 +13,16 @@ float Now() {
 }
 }  // namespace
 
-cars::CharacterView& Weapon::characterView() const {
+IWeaponOwner& Weapon::characterView() const {
     return *characterView_;
 }
 
-cars::CharacterAnimator& Weapon::CharacterAnimator() const {
-    return characterView().CharacterAnimator();
+IWeaponAnimator& Weapon::CharacterAnimator() const {
+    return characterView().WeaponAnimator();
 }
 
 void Weapon::Awake() {
-    characterView_ = gameObject().GetComponentInParent<cars::CharacterView>();
+    characterView_ = gameObject().GetComponentInParent<IWeaponOwner>();
     if (!characterView_) {
         engine::core::Log::Error("Weapon on '" + gameObject().name() + "' is not below a car");
         return;

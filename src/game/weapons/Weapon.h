@@ -3,11 +3,8 @@
 #include "engine/scene/Ref.h"
 #include "game/combat/Hit.h"
 #include "game/tools/Event.h"
-
-namespace gb::cars {
-class CharacterAnimator;
-class CharacterView;
-}  // namespace gb::cars
+#include "game/weapons/IWeaponAnimator.h"
+#include "game/weapons/IWeaponOwner.h"
 namespace gb::combat {
 class Entity;
 }
@@ -54,15 +51,15 @@ public:
     void SetDamageDebuf01(float value) { damageDebuf01_ = value; }
 
     // The car this weapon belongs to (the nearest car view above it).
-    cars::CharacterView& characterView() const;
-    cars::CharacterAnimator& CharacterAnimator() const;
+    IWeaponOwner& characterView() const;
+    IWeaponAnimator& CharacterAnimator() const;
 
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    engine::scene::Ref<cars::CharacterView> characterView_;
+    engine::scene::Ref<IWeaponOwner> characterView_;
     engine::scene::Ref<combat::Entity> entity_;
     tools::Event<const combat::Hit&>::Token deathSubscription_ = 0;
     float lastAttackTime_ = 0;

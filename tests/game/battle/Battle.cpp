@@ -18,7 +18,7 @@
 #include "game/combat/ICharacterManager.h"
 #include "game/flow/GameObjectDiFactory.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/flow/signals/SwitchingToGame.h"
+#include "game/signals/SwitchingToGame.h"
 #include "game/spawning/CharacterViewsProvider.h"
 
 namespace gb::battle::test {

@@ -9,9 +9,9 @@
 #include "game/combat/Entity.h"
 #include "game/combat/EntityProvider.h"
 #include "game/combat/Hit.h"
-#include "game/flow/signals/LevelCompleting.h"
-#include "game/flow/signals/LevelFailing.h"
-#include "game/flow/signals/LevelRestarting.h"
+#include "game/signals/LevelCompleting.h"
+#include "game/signals/LevelFailing.h"
+#include "game/signals/LevelRestarting.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::combat::testing {

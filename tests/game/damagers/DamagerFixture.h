@@ -25,25 +25,22 @@
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
 #include "game/damagers/DespawnParticlePool.h"
+#include "game/damagers/IDamagerTargets.h"
 #include "game/damagers/Mine.h"
 #include "game/damagers/MinePool.h"
 #include "game/damagers/MinePoolsSettings.h"
 #include "game/damagers/RegisterDamagerComponents.h"
-#include "game/spawning/ICharacterViewsProvider.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::damagers::testing {
 
 // The cars of a test battle, for the homing bullets.
-class TestCharacterViews : public spawning::ICharacterViewsProvider {
+class TestCharacterViews : public IDamagerTargets {
 public:
     std::vector<cars::CharacterView*> cars;
 
-    cars::PlayerView* Player() const override { return nullptr; }
-    std::vector<cars::BotView*> Bots() const override { return {}; }
-    std::vector<cars::CharacterView*> Characters() const override { return cars; }
-    spawning::CarList AliveCharacters() const override {
-        spawning::CarList alive;
+    TargetList AliveTargets() const override {
+        TargetList alive;
         for (auto* car : cars)
             if (!car->IsDead()) alive.push_back(car);
         return alive;
@@ -86,7 +83,7 @@ protected:
             for (const char* kind : {"Hit", "Mine"})
                 particles->pools.push_back(
                     {std::string("Prefabs/Particles/") + kind, {*EnumFromString<ParticleType>(kind)}, Sized(2, 4)});
-        container.Bind<spawning::ICharacterViewsProvider>().FromInstance(&views);
+        container.Bind<IDamagerTargets>().FromInstance(&views);
         container.Bind<BulletPoolsSettings>().FromInstance(bullets);
         container.Bind<MinePoolsSettings>().FromInstance(mines);
         container.Bind<DespawnParticlesPoolSettings>().FromInstance(particles);

@@ -18,7 +18,7 @@ using engine::scene::GameObject;
 class PoolTest : public DamagerFixture {};
 
 TEST_F(PoolTest, TheShippedPoolsAreFullBeforeTheFirstBattle) {
-    container.Bind<spawning::ICharacterViewsProvider>().FromInstance(&views);
+    container.Bind<IDamagerTargets>().FromInstance(&views);
     BindDamagerPools(container);
     container.Start();
     EXPECT_EQ(host.log.Count(LogLevel::Error), 0u);

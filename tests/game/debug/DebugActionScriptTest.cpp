@@ -4,7 +4,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/debug/DebugActionScript.h"
 #include "game/debug/DebugPanel.h"
-#include "game/flow/GameSceneLoaded.h"
+#include "game/signals/GameSceneLoaded.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::debug::test {

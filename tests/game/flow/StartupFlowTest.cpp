@@ -13,6 +13,7 @@
 #include "engine/di/InstallerRegistry.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
+#include "game/GameFlowInstaller.h"
 #include "game/Gearbrawl.h"
 #include "game/core/AppContext.h"
 #include "game/core/AsyncTools.h"
@@ -23,12 +24,11 @@
 #include "game/core/ModuleInstaller.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/NextFrameHelper.h"
-#include "game/flow/GameFlowInstaller.h"
-#include "game/flow/GameSceneLoaded.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/flow/Scenes.h"
 #include "game/flow/SplashView.h"
 #include "game/flow/SwitchToGameCommand.h"
+#include "game/signals/GameSceneLoaded.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::flow::test {

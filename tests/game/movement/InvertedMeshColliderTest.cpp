@@ -5,7 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriangleMesh.h"
-#include "game/arena/InvertedMeshCollider.h"
+#include "game/arenabounds/InvertedMeshCollider.h"
 
 namespace gb::driving::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "ArenaFixture.h"
-#include "game/arena/RoundBounds.h"
+#include "game/arenabounds/RoundBounds.h"
 #include "game/cars/BotView.h"
 #include "game/cars/PlayerView.h"
 

@@ -6,7 +6,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/Entity.h"
 #include "game/combat/Hit.h"
-#include "game/flow/signals/LevelCompleting.h"
+#include "game/signals/LevelCompleting.h"
 #include "game/spawning/ICharacterPlacement.h"
 #include "game/ui/CarDamageView.h"
 #include "game/ui/CarDamageViewPool.h"

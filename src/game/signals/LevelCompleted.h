@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/ILevelEnded.h"
+#include "game/signals/ILevelEnded.h"
 
 namespace gb::flow {
 

@@ -1,4 +1,4 @@
-#include "game/arena/CreaturesToHoldInBounds.h"
+#include "game/arenabounds/CreaturesToHoldInBounds.h"
 
 #include <algorithm>
 

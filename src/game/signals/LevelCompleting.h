@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/ILevelEnding.h"
+#include "game/signals/ILevelEnding.h"
 
 namespace gb::flow {
 
-// The level is restarted from inside the fight.
-struct LevelRestarting : ILevelEnding {
+// The fight is over; the level is being won.
+struct LevelCompleting : ILevelEnding {
     using Markers = engine::di::signals::Markers<ILevelEnding>;
 };
 

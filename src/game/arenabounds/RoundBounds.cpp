@@ -1,11 +1,11 @@
-#include "game/arena/RoundBounds.h"
+#include "game/arenabounds/RoundBounds.h"
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "game/arena/CreaturesToHoldInBounds.h"
+#include "game/arenabounds/CreaturesToHoldInBounds.h"
 #include "game/cars/CharacterView.h"
 #include "game/spawning/ICharacterViewsProvider.h"
 

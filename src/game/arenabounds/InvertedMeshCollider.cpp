@@ -1,4 +1,4 @@
-#include "game/arena/InvertedMeshCollider.h"
+#include "game/arenabounds/InvertedMeshCollider.h"
 
 #include <memory>
 

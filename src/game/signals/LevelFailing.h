@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/di/SignalBus.h"
-#include "game/flow/signals/ILevelEnding.h"
+#include "game/signals/ILevelEnding.h"
 
 namespace gb::flow {
 

@@ -1,4 +1,4 @@
-#include "game/flow/GameFlowInstaller.h"
+#include "game/GameFlowInstaller.h"
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -8,7 +8,6 @@
 #include "game/core/SignalWrapper.h"
 #include "game/core/StartApp.h"
 #include "game/core/StartModulesCommand.h"
-#include "game/flow/GameSceneLoaded.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/flow/InitSplashCommand.h"
 #include "game/flow/RemoveSplashCommand.h"
@@ -17,6 +16,7 @@
 #include "game/saves/StartProcessingSavesCommand.h"
 #include "game/saves/TryUnblockSavesCommand.h"
 #include "game/saves/WaitAndApplySaveCommand.h"
+#include "game/signals/GameSceneLoaded.h"
 
 namespace gb::flow {
 namespace {

@@ -1,0 +1,3 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/core/Log.h"

@@ -1,0 +1,6 @@
+#pragma once
+#include "game/movement/Movement.h"
+
+struct Car {
+    Movement movement;
+};

@@ -1,0 +1,5 @@
+#include "game/movement/Movement.h"
+
+#include "engine/core/Log.h"
+
+void Movement::Move() { Log("move"); }
