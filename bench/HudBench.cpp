@@ -60,9 +60,12 @@ struct Fight {
         Frames(10);
         for (int i = 0; i < kCars; ++i) {
             auto& object = engine->world().CreateGameObject("Car" + std::to_string(i));
-            object.transform().SetPosition({-6.f + static_cast<float>(i % 4) * 4, 0, -3.f + static_cast<float>(i / 4) * 3});
+            object.SetActive(false);  // injected before it wakes, as template copies are
+            object.transform().SetPosition(
+                {-6.f + static_cast<float>(i % 4) * 4, 0, -3.f + static_cast<float>(i / 4) * 3});
             auto& entity = object.AddComponent<combat::Entity>();
             app().Inject(entity);
+            object.SetActive(true);
             entity.SetOwner(&entity);
             cars.push_back(&entity);
         }
@@ -83,7 +86,7 @@ struct Fight {
         auto& pool = app().Resolve<ui::CarDamageViewPool>();
         combat::Hit hit;
         hit.damage = 1;
-        while (pool.NumActive() < kNumbers) {
+        for (int tries = 0; pool.NumActive() < kNumbers && tries < kNumbers; ++tries) {
             combat::Entity& car = *cars[numbersSpawned++ % kCars];
             car.Reset();
             car.TakeHit(hit);
@@ -98,27 +101,38 @@ void RunFrames(benchmark::State& state, bool withGl) {
         state.SkipWithError(("no GL context: " + error).c_str());
         return;
     }
-    long allocations = 0, frames = 0;
+    long allocations = 0, layoutAllocations = 0, frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fight.KeepBusy();
         fight.engine->Frame();  // the frame that starts the new flights
         state.ResumeTiming();
-        test::AllocationCounter counter;
-        fight.engine->Frame();
-        if (!withGl)  // the layout a renderer would do
+        {
+            test::AllocationCounter counter;
+            fight.engine->Frame();
+            allocations += counter.count();
+        }
+        if (!withGl) {  // the layout a renderer would do
+            test::AllocationCounter counter;
             for (auto* canvas : engine::ui::UiSystem::Of(*fight.engine).Canvases())
                 benchmark::DoNotOptimize(engine::ui::UiLayout::Collect(*canvas));
-        allocations += counter.count();
+            layoutAllocations += counter.count();
+        }
         ++frames;
     }
+    // A frame's own allocations (with drawing on GL), and those of laying the canvases out.
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    if (!withGl) state.counters["layout_allocs"] = static_cast<double>(layoutAllocations) / static_cast<double>(frames);
 }
 
-void BM_GameWindowFrameHeadless(benchmark::State& state) { RunFrames(state, false); }
+void BM_GameWindowFrameHeadless(benchmark::State& state) {
+    RunFrames(state, false);
+}
 BENCHMARK(BM_GameWindowFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-void BM_GameWindowFrameGl(benchmark::State& state) { RunFrames(state, true); }
+void BM_GameWindowFrameGl(benchmark::State& state) {
+    RunFrames(state, true);
+}
 BENCHMARK(BM_GameWindowFrameGl)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
