@@ -24,6 +24,10 @@
 #include "game/spawning/CharacterViewsProvider.h"
 #include "game/spawning/CharactersDeathChecker.h"
 #include "game/tools/PauseTracker.h"
+#include "game/ui/CarDamageViewPool.h"
+#include "game/ui/CarDamageViewSettings.h"
+#include "game/ui/CarDamageViewSpawner.h"
+#include "game/ui/WeaponProgressBar.h"
 #include "game/wallet/MoneyFactory.h"
 
 namespace gb::flow {
@@ -70,9 +74,11 @@ void GearbrawlInstaller::InstallBindings() {
     c.Bind<cars::CarPrefabSettings>().FromResourceSettings().AsSingle().NonLazy();
     // The car model, weapon crafting and car damage view settings join here.
     c.BindInterfacesAndSelfTo<combat::EntityProvider>().AsSingle();
-    // The car damage views join here.
+    c.Bind<ui::CarDamageViewSettings>().FromResourceSettings().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<ui::CarDamageViewPool>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<ui::CarDamageViewSpawner>().AsSingle().NonLazy();
     c.Bind<core::GameObjectDiFactory>().AsSingle();
-    // The weapon progress bar joins here.
+    c.BindInterfacesAndSelfTo<ui::WeaponProgressBar>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.
     damagers::BindDamagerPools(c);

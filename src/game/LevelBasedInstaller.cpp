@@ -48,6 +48,13 @@
 #include "game/spawning/PrepareCharactersCommand.h"
 #include "game/spawning/SpawnCharactersCommand.h"
 #include "game/spawning/StartCharacterBehavioursCommand.h"
+#include "game/ui/CloseWindowCommand.h"
+#include "game/ui/CraftingWindow.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/LevelCompletedWindow.h"
+#include "game/ui/LevelFailedWindow.h"
+#include "game/ui/WaitForCountDownCommand.h"
+#include "game/ui/WindowCreationWrapper.h"
 
 namespace gb::flow {
 namespace {
@@ -82,13 +89,14 @@ void BindCommandLists(engine::di::Container& c) {
 
     BindSignalToCommand<SwitchingToHome>(c)
         .To<input::DisableJoystickView>()
-        // LoadCraftingSceneCommand, then the crafting window, join here.
+        // LoadCraftingSceneCommand joins here.
+        .To<ui::WindowCreationWrapper<ui::CraftingWindow>>()
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<SwitchingToGame>(c)
         // UnloadCraftingSceneCommand joins here.
         .To<PrepareCurrentLevelCommand>()
-        // Closing the crafting window joins here.
+        .To<ui::CloseWindowCommand<ui::CraftingWindow>>()
         .To<SignalWrapper<LevelStarted>>();
 
     BindSignalToCommand<SkippingHome>(c).To<PrepareCurrentLevelCommand>().To<SignalWrapper<SwitchingToGame>>();
@@ -97,25 +105,25 @@ void BindCommandLists(engine::di::Container& c) {
 
     BindSignalToCommand<LevelStarted>(c)
         .To<input::EnableJoystickView>()
-        // The game window joins here.
+        .To<ui::WindowCreationWrapper<ui::GameWindow>>()
         .To<StartLevelCommand>()
         .To<spawning::PrepareCharactersCommand>()
         .To<spawning::SpawnCharactersCommand>()
         .To<cameras::SwitchToGameCamera>()
-        // The countdown joins here.
+        .To<ui::WaitForCountDownCommand>()
         .To<spawning::StartCharacterBehavioursCommand>()
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<LevelCompleting>(c)
         .To<WaitAfterLevelCompletingCommand>()
-        .To<SignalWrapper<TrackLevelCompliting>>();
-    // The level-completed window joins at the end.
+        .To<SignalWrapper<TrackLevelCompliting>>()
+        .To<ui::WindowCreationWrapper<ui::LevelCompletedWindow>>();
 
     BindSignalToCommand<ILevelEnding>(c)
         .To<input::DisableInputCommand>()
         .To<cameras::SwitchToEndCamera>()
-        .To<spawning::DeactivateAllCharactersCommand>();
-    // Closing the game window joins at the end.
+        .To<spawning::DeactivateAllCharactersCommand>()
+        .To<ui::CloseWindowCommand<ui::GameWindow>>();
 
     BindSignalToCommand<LevelCompleted>(c)
         // Recording the unlocked crystal joins here.
@@ -127,8 +135,9 @@ void BindCommandLists(engine::di::Container& c) {
     // The revive offer joins before the wrapper.
     BindSignalToCommand<ProcessFail>(c).To<SignalWrapper<LevelFailing>>();
 
-    BindSignalToCommand<LevelFailing>(c).To<WaitAfterLevelFailingCommand>();
-    // The level-failed window joins at the end.
+    BindSignalToCommand<LevelFailing>(c)
+        .To<WaitAfterLevelFailingCommand>()
+        .To<ui::WindowCreationWrapper<ui::LevelFailedWindow>>();
 
     // The level-failed advert joins before the wrapper.
     BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SkippingHome>>();

@@ -175,6 +175,41 @@ TEST(GearbrawlBinaryTest, ADataFolderThatCannotBeWrittenIsToldOnceAndTheRunFails
     EXPECT_LE(errors.size(), 10u) << "not a line per frame";
 }
 
+// The acceptance path: a level played from home by tapping the windows' buttons.
+TEST(GearbrawlBinaryTest, ALevelIsPlayedThroughItsWindows) {
+    Session session;
+    auto run = [&session](const std::string& frames, const Lines& steps) {
+        Lines arguments{"--headless", "--frames", frames, "--dump-state", session.Path("state.json"),
+                        "--log-file", session.Path("log.txt")};
+        for (const auto& step : steps) arguments.insert(arguments.end(), {"--debug-action", step});
+        const Outcome outcome = session.Run(arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        return session.State();
+    };
+    const Lines won{"Tap CraftingWindow/Start@2", "Level complete@6"};
+    nlohmann::json state = run("600", won);
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"LevelCompletedWindow"}));
+    EXPECT_EQ(state["level"]["number"], 1);
+
+    // A second tap while the window fades out finds the window leaving and changes nothing.
+    Lines next = won;
+    next.insert(next.end(), {"Tap LevelCompletedWindow/Next@9", "Tap LevelCompletedWindow/Next@9.1"});
+    std::filesystem::remove_all(session.dir / "data");
+    state = run("720", next);
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"CraftingWindow"}));
+    EXPECT_EQ(state["level"]["number"], 2);
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_EQ(state["attempts"]["overall"], 1);
+
+    std::filesystem::remove_all(session.dir / "data");
+    state = run("300", {"Tap CraftingWindow/Begin@2"});
+    EXPECT_EQ(state["errors"], 1);
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"CraftingWindow"}));
+    const auto lines = GameProcess::ReadLines(session.dir / "log.txt");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "E Tap: there is no UI element at \"CraftingWindow/Begin\""),
+              lines.end());
+}
+
 struct TargetCase {
     std::string build;
     std::string platform;

@@ -27,6 +27,10 @@ void DebugPanel::AddNumberAction(const std::string& page, NumberAction action) {
     GetPage(page).numberActions.push_back(std::move(action));
 }
 
+void DebugPanel::AddTextAction(const std::string& page, TextAction action) {
+    GetPage(page).textActions.push_back(std::move(action));
+}
+
 namespace {
 // The number of "NAME N" when `text` is `name`, a space and a whole number, nothing else.
 std::optional<int> NumberAfter(std::string_view text, std::string_view name) {
@@ -49,6 +53,12 @@ std::function<void()> DebugPanel::Resolve(std::string_view actionName) const {
         for (auto& action : page.numberActions)
             if (auto number = NumberAfter(actionName, action.name))
                 return [run = action.action, n = *number] { run(n); };
+        for (auto& action : page.textActions) {
+            const std::string_view name = action.name;
+            if (actionName.size() <= name.size() + 1 || !actionName.starts_with(name) || actionName[name.size()] != ' ')
+                continue;
+            return [run = action.action, text = std::string(actionName.substr(name.size() + 1))] { run(text); };
+        }
     }
     return {};
 }
@@ -67,6 +77,7 @@ std::vector<std::string> DebugPanel::ActionNames() const {
         for (auto& g : page.groups)
             for (auto& a : g.actions) names.push_back(a.name);
         for (auto& n : page.numberActions) names.push_back(n.name + " N");
+        for (auto& t : page.textActions) names.push_back(t.name + " TEXT");
     }
     return names;
 }

@@ -30,12 +30,19 @@ public:
         std::function<void(int)> action;
         int value = 1;  // what the panel's field shows
     };
+    // An action taking the rest of its invocation as text, invoked as "NAME TEXT"
+    // ("Tap LevelCompletedWindow/Next").
+    struct TextAction {
+        std::string name;
+        std::function<void(std::string_view)> action;
+    };
     struct Page {
         std::string name;
         std::vector<Toggle> toggles;
         std::vector<Button> buttons;
         std::vector<ActionGroup> groups;
         std::vector<NumberAction> numberActions;
+        std::vector<TextAction> textActions;
     };
 
     // The page with that name, made on first use; pages keep the order they were made in.
@@ -44,14 +51,17 @@ public:
     void AddButton(const std::string& page, Button button);
     void AddActionGroup(const std::string& page, ActionGroup group);
     void AddNumberAction(const std::string& page, NumberAction action);
+    void AddTextAction(const std::string& page, TextAction action);
 
     const std::vector<Page>& pages() const { return pages_; }
     // Runs the button or group action with that name, or the number action named by all but a
-    // trailing whole number (the first match, pages in order); false when there is none.
+    // trailing whole number, or the text action named by its first word followed by some text
+    // (the first match, pages in order); false when there is none.
     bool Invoke(std::string_view actionName);
     // Whether Invoke would find an action by that name, parameters included ("Choose level 3").
     bool Has(std::string_view actionName) const { return static_cast<bool>(Resolve(actionName)); }
-    // Every invocable action name, pages in order; number actions as "NAME N".
+    // Every invocable action name, pages in order; number actions as "NAME N", text actions as
+    // "NAME TEXT".
     std::vector<std::string> ActionNames() const;
 
 private:

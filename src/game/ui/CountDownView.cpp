@@ -1,0 +1,33 @@
+#include "game/ui/CountDownView.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace gb::ui {
+using engine::tween::Ease;
+using engine::tween::Tweens;
+
+void CountDownView::Awake() {
+    InjectableView<CountDownView>::Awake();
+    if (go) go->transform().SetLocalScale(glm::vec3(0));
+}
+
+engine::async::Task<void> CountDownView::CountDown() {
+    if (sequence_.IsActive()) sequence_.Complete();
+    if (!go) return engine::async::Task<void>::CompletedTask();
+    engine::scene::Transform& pop = go->transform();
+    sequence_ = Tweens::Sequence();
+    const std::vector<std::string> shown = steps.empty() ? std::vector<std::string>{""} : steps;
+    for (const std::string& step : shown) {
+        engine::scene::Ref<engine::ui::Text> text = label;
+        sequence_.AppendCallback([text, step] {
+            if (text) text->SetText(step);
+        });
+        sequence_.Append(Tweens::Scale(pop, 1.f, 0.1f).SetEase(Ease::OutQuad));
+        sequence_.AppendInterval(0.3f);
+        sequence_.Append(Tweens::Scale(pop, 0.f, 0.3f).SetEase(Ease::InQuad));
+    }
+    sequence_.SetTarget(&pop);
+    return sequence_.AsTask();
+}
+
+}  // namespace gb::ui

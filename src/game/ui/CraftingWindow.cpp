@@ -1,0 +1,49 @@
+#include "game/ui/CraftingWindow.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "game/signals/SwitchingToGame.h"
+#include "game/ui/ButtonBinding.h"
+#include "game/ui/SettingsWindow.h"
+#include "game/ui/StarsSpawner.h"
+#include "game/ui/UiBuilder.h"
+
+namespace gb::ui {
+
+void CraftingWindow::Inject(engine::di::Injector& in) {
+    in(uiBuilder_)(signalBus_);
+}
+
+void CraftingWindow::Awake() {
+    Window<>::Awake();
+    BindClick(startButton, Describe(), "start", [this] { StartGame(); });
+    SetInteractable(startButton, false);
+    if (settingsButton) settingsButton->onClick.AddListener([this] { OpenSettingsWindow(); });
+}
+
+void CraftingWindow::Start() {
+    for (auto& spawner : starsSpawners)
+        if (spawner) spawner->StartSpawning();
+}
+
+void CraftingWindow::OnWindowOpened() {
+    SetInteractable(startButton, true);
+}
+
+void CraftingWindow::StartGame() {
+    if (IsClosing()) return;  // a second tap while it fades out must not start the level twice
+    signalBus_->Fire(flow::SwitchingToGame{});
+    Close();
+}
+
+void CraftingWindow::DisableStarsSpawners() {
+    for (auto& spawner : starsSpawners)
+        if (spawner) spawner->StopSpawning();
+}
+
+void CraftingWindow::BeforeClosing() {
+    Window<>::BeforeClosing();
+    if (auto* settings = uiBuilder_->FindWindow<SettingsWindow>()) settings->Close();
+}
+
+}  // namespace gb::ui
