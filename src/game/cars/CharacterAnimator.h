@@ -13,7 +13,9 @@ namespace gb::cars {
 // clips whose markers tell the weapon when to fire and when the attack is over. Clips run on
 // game time. While the drive blend plays, the lean routine follows `leanCoef01` (written by
 // the movement every frame) and rolls `body` toward the turn.
-class CharacterAnimator : public engine::scene::Behaviour, public movement::ILeanAnimator, public weapons::IWeaponAnimator {
+class CharacterAnimator : public engine::scene::Behaviour,
+                          public movement::ILeanAnimator,
+                          public weapons::IWeaponAnimator {
 public:
     static constexpr const char* kDriveClip = "Drive";
 
