@@ -13,6 +13,7 @@ namespace gb::engine::app {
 namespace {
 Engine* g_engine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr std::size_t kWorkerThreads = 2;
 }  // namespace
 
 Engine::Engine(Options options)
@@ -20,6 +21,7 @@ Engine::Engine(Options options)
       clock_(options.virtualTime),
       preferences_(info_.dataDirectory / "prefs.json"),
       platform_(options.platform ? std::move(options.platform) : std::make_unique<NullPlatform>()),
+      threadPool_(std::make_unique<async::ThreadPool>(kWorkerThreads)),
       previous_(g_engine) {
     g_engine = this;
     async::MainThread::SetCurrentAsMain();
@@ -39,6 +41,8 @@ Engine::~Engine() {
     NotifyQuit();
     world_.reset();
     while (!services_.empty()) services_.pop_back();
+    // Answers that arrive now post to a main thread that is about to be cleared: they are ignored.
+    threadPool_.reset();
     preferences_.Flush();
     async::MainThread::Clear();
     g_engine = previous_;
