@@ -2,9 +2,10 @@
 """Checks that the areas of a source tree include each other in one direction only.
 
 An area is a folder whose CMakeLists.txt declares a library with gb_library(NAME ... DEPS ...);
-a file belongs to the nearest such folder above it. Two rules:
+a file belongs to the nearest such folder above it. Three rules:
   - an area includes only itself and the areas whose libraries its own library lists in DEPS;
-  - neither the includes nor the declared links form a cycle between areas.
+  - neither the includes nor the declared links form a cycle between areas;
+  - game code (areas under game/) includes no library the engine wraps.
 
 Usage: check_layers.py [SOURCE_ROOT]     (default: src next to this script's folder)
 Exit status 0 when the tree keeps both rules, 1 (with one line per fault) when it does not.
@@ -16,6 +17,21 @@ import sys
 
 LIBRARY = re.compile(r"gb_library\s*\((.*?)\)", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.M)
+# Header prefixes of the libraries behind the engine, and the engine area game code calls instead.
+WRAPPED = {
+    "fmt/": "engine/core/Format.h",
+    "openssl/": "engine/crypto",
+    "SDL": "engine/app, engine/input and engine/audio",
+    "GL/": "engine/render",
+    "GLES": "engine/render",
+    "EGL/": "engine/render",
+    "stb_": "engine/render",
+    "bullet/": "engine/physics",
+    "btBullet": "engine/physics",
+    "httplib.h": "engine/net",
+    "bson": "engine/serial",
+}
 KEYWORDS = {"NAME", "SOURCES", "DEPS"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 
@@ -134,6 +150,11 @@ def check(root):
                 continue
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
                 text = f.read()
+            if own == "game" or own.startswith("game/"):
+                for header in SYSTEM_INCLUDE.findall(text):
+                    for prefix, wrapper in WRAPPED.items():
+                        if header.startswith(prefix):
+                            faults.append(f"{path} includes <{header}>; game code calls the engine instead ({wrapper})")
             for header in INCLUDE.findall(text):
                 target = area_of(header, areas) if "/" in header else None
                 if target is None or target == own or not os.path.exists(os.path.join(root, header)):

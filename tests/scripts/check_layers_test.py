@@ -92,6 +92,17 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("game/cars/CMakeLists.txt declares 2 libraries (gb_game_cars, gb_game_cars_extra)", out)
 
+    def test_game_code_including_a_library_the_engine_wraps_fails(self):
+        self.append("game/cars/Car.cpp", "#include <fmt/format.h>\n#include <openssl/evp.h>\n")
+        self.append("engine/core/Log.cpp", "#include <fmt/format.h>\n")
+        code, out = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn("game/cars/Car.cpp includes <fmt/format.h>; game code calls the engine instead "
+                      "(engine/core/Format.h)", out)
+        self.assertIn("game/cars/Car.cpp includes <openssl/evp.h>; game code calls the engine instead "
+                      "(engine/crypto)", out)
+        self.assertNotIn("engine/core/Log.cpp", out)
+
     def test_includes_of_other_libraries_and_missing_files_are_not_areas(self):
         self.append("game/cars/Car.cpp", '#include <vector>\n#include "game/cars/Gone.h"\n#include "Local.h"\n')
         code, out = self.run_check()

@@ -15,6 +15,7 @@ namespace gb::engine::app {
 namespace {
 Engine* g_engine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr std::size_t kWorkerThreads = 2;
 }  // namespace
 
 Engine::Engine(Options options)
@@ -24,6 +25,7 @@ Engine::Engine(Options options)
       pacer_(wallClock_),
       preferences_(info_.dataDirectory / "prefs.json", serial::ParseJson),
       platform_(options.platform ? std::move(options.platform) : std::make_unique<NullPlatform>()),
+      threadPool_(std::make_unique<async::ThreadPool>(kWorkerThreads)),
       previous_(g_engine) {
     g_engine = this;
     async::MainThread::SetCurrentAsMain();
@@ -59,6 +61,8 @@ bool Engine::Shutdown() {
         NotifyQuit();
         world_.reset();
         while (!services_.empty()) services_.pop_back();
+        // Answers that arrive now post to a main thread that is about to be cleared: they are ignored.
+        threadPool_.reset();
         savedAtShutdown_ = preferences_.Flush();
         if (dataDirectoryUnwritable_ && core::WritableDirectory::Problem(info_.dataDirectory)) savedAtShutdown_ = false;
     }

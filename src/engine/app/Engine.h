@@ -10,6 +10,7 @@
 #include "engine/app/FramePacer.h"
 #include "engine/app/FrameStage.h"
 #include "engine/app/Platform.h"
+#include "engine/async/ThreadPool.h"
 #include "engine/async/TimerQueue.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Clock.h"
@@ -44,6 +45,9 @@ public:
     core::Preferences& preferences() { return preferences_; }
     scene::World& world() { return *world_; }
     async::TimerQueue& timers() { return timers_; }
+    // The worker threads of this engine (remote fetches, save packing). Destroyed after the world
+    // and the services: queued work still runs, a fetch still waiting on the network is given up.
+    async::ThreadPool& threadPool() { return *threadPool_; }
     Platform& platform() { return *platform_; }
     input::Pointer& pointer() { return pointer_; }
     input::Keyboard& keyboard() { return keyboard_; }
@@ -102,6 +106,7 @@ private:
     input::Pointer pointer_;
     input::Keyboard keyboard_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<async::ThreadPool> threadPool_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::unique_ptr<scene::World> world_;
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(FrameStage::Count)> hooks_;

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/async/MainThread.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -17,11 +16,13 @@ struct ThreadPool::Workers {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
+    std::stop_source stop;
     bool stopping = false;
     std::vector<std::thread> threads;
 
     // Also runs when starting a thread failed half-way, so started threads never outlive the pool.
     ~Workers() {
+        stop.request_stop();
         {
             std::lock_guard lock(mutex);
             stopping = true;
@@ -66,15 +67,8 @@ void ThreadPool::Enqueue(std::function<void()> job) {
     workers_->wake.notify_one();
 }
 
-ThreadPool& ThreadPool::Shared() {
-    // What jobs finishing at exit may still use is created first, so that it outlives the pool.
-    [[maybe_unused]] static const bool dependenciesFirst = [] {
-        core::Log::Count(core::LogLevel::Error);
-        MainThread::Id();
-        return true;
-    }();
-    static ThreadPool pool(2);
-    return pool;
+std::stop_token ThreadPool::StopToken() const {
+    return workers_->stop.get_token();
 }
 
 }  // namespace gb::engine::async

@@ -24,6 +24,10 @@ decltype(auto) FormatArg(const T& value) {
 }
 }  // namespace detail
 
+// True when Format can print a T: numbers, texts, booleans, enumerations, pointers to void.
+template <class T>
+inline constexpr bool IsFormattable = std::is_enum_v<T> || fmt::is_formattable<T>::value;
+
 // Formats a text with positional "{0}" placeholders.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

@@ -32,6 +32,24 @@ enum class Scope { Transient, Single };
 // The dependency-injection container. Bindings map contracts (types, optionally with
 // an id) to providers; objects name their members in `Inject(Injector&)`. Containers
 // chain to a parent: the application container, then one per scene.
+//
+// Resolution order. A contract and id are looked up in this container, then in each parent
+// in turn; the first container that binds them answers, and two matching bindings in that
+// container are an error. Injection matches the extra arguments a caller hands in (a fired
+// signal's values, spawn parameters) by type first, each used once, before resolving; a
+// Lazy member resolves on first use. ResolveAll gathers every binding here and in the parents.
+//
+// Lifetimes. AsSingle makes one object per binding on first resolution (at Start for
+// NonLazy), owned by the container; a transient object handed out as a plain pointer is kept
+// by the container too, one handed out shared belongs to the caller. Start creates the
+// non-lazy bindings, then calls IInitializable in binding order; ITickable and ILateTickable
+// run every frame from then on; Dispose calls IDisposable in binding order on what was made,
+// then releases the objects newest first. A scene's container is disposed when its scene
+// unloads, the application container when the game closes.
+//
+// Threads. Binding, resolving, ticking and disposing are main-thread work; a container is
+// not locked. Services that do work on worker threads hand results back with
+// MainThread::Post.
 class Container {
 public:
     // Makes the object a provider hands out, already injected.

@@ -34,6 +34,19 @@ struct FiredSignal {
 
 // Declared signals and their subscribers. Firing delivers synchronously, first to
 // the signal's own subscribers, then to each marker's, in subscription order.
+//
+// Declaring. A signal is declared once, by the installer of the area that owns it (the
+// level flow's signals by the level module); firing an undeclared signal is an error, so a
+// missing module is found at once rather than by a signal nobody hears.
+//
+// Delivery. Handlers run on the caller's thread, during Fire, one after the other. A handler
+// that fires another signal delivers that one to the end before the outer delivery goes
+// on: subscribers that must see the outer signal before anything it starts subscribe before
+// the command lists bound to it. Subscribing or unsubscribing inside a handler is allowed:
+// new subscribers first hear the next firing, and one removed meanwhile is not called again.
+// An exception from a handler stops the delivery and reaches the caller of Fire.
+//
+// Threads. Main thread only; worker threads post to the main thread and fire from there.
 class SignalBus {
 public:
     using SubscriptionId = std::uint64_t;

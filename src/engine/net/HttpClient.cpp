@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include "engine/async/TaskCompletionSource.h"
-#include "engine/async/ThreadPool.h"
 #include "engine/net/Url.h"
 
 namespace gb::engine::net {
@@ -17,7 +16,8 @@ HttpResponse Failure(std::string error) {
 
 }  // namespace
 
-HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions& options) {
+HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions& options, std::stop_token stop) {
+    if (stop.stop_requested()) return Failure(kCanceled);
     std::string problem;
     auto url = Url::Parse(address, &problem);
     if (!url) return Failure("Invalid address: " + problem);
@@ -35,7 +35,10 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
 
     std::string body;
     bool tooLarge = false;
+    // Shutting the socket ends a wait for bytes at once; the callback is gone before the client.
+    std::stop_callback cancel(stop, [&client] { client.stop(); });
     auto result = client.Get(url->target, [&](const char* data, std::size_t length) {
+        if (stop.stop_requested()) return false;
         if (body.size() + length > options.maxBodyBytes) {
             tooLarge = true;
             return false;
@@ -43,6 +46,7 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
         body.append(data, length);
         return true;
     });
+    if (stop.stop_requested()) return Failure(kCanceled);
     if (tooLarge) return Failure("The response is larger than " + std::to_string(options.maxBodyBytes) + " bytes");
     if (!result) return Failure("Request failed: " + httplib::to_string(result.error()));
 
@@ -52,11 +56,11 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
     return response;
 }
 
-async::Task<HttpResponse> HttpClient::GetAsync(std::string url, HttpRequestOptions options) {
+async::Task<HttpResponse> HttpClient::GetAsync(async::ThreadPool& pool, std::string url, HttpRequestOptions options) {
     async::TaskCompletionSource<HttpResponse> source;
-    async::ThreadPool::Shared().Enqueue([source, url = std::move(url), options]() mutable {
+    pool.Enqueue([source, url = std::move(url), options, stop = pool.StopToken()]() mutable {
         try {
-            source.TrySetResult(Get(url, options));
+            source.TrySetResult(Get(url, options, stop));
         } catch (...) {
             source.TrySetException(std::current_exception());
         }

@@ -1,8 +1,10 @@
 #pragma once
+#include <stop_token>
 #include <string>
 #include <string_view>
 
 #include "engine/async/Task.h"
+#include "engine/async/ThreadPool.h"
 #include "engine/net/HttpRequestOptions.h"
 #include "engine/net/HttpResponse.h"
 
@@ -14,12 +16,17 @@ class HttpClient {
 public:
     HttpClient() = delete;
 
-    // Blocks until the request ended; for worker threads.
-    static HttpResponse Get(std::string_view url, const HttpRequestOptions& options = {});
+    // The error of a request given up because its stop token was requested.
+    static constexpr const char* kCanceled = "Canceled";
 
-    // The same request on the engine's thread pool. The task completes on the worker; its
-    // continuations run on the main thread.
-    static async::Task<HttpResponse> GetAsync(std::string url, HttpRequestOptions options = {});
+    // Blocks until the request ended, or until `stop` is requested: then the socket is shut at
+    // once and the result is the error kCanceled. For worker threads.
+    static HttpResponse Get(std::string_view url, const HttpRequestOptions& options = {}, std::stop_token stop = {});
+
+    // The same request on a thread pool, given up when the pool stops. The task completes on
+    // the worker; its continuations run on the main thread.
+    static async::Task<HttpResponse> GetAsync(async::ThreadPool& pool, std::string url,
+                                              HttpRequestOptions options = {});
 };
 
 }  // namespace gb::engine::net

@@ -27,7 +27,8 @@ public:
             return;
         }
         const Object* object = AsObject(target);
-        if (!object) throw ArgumentError("A Ref holds scene objects only, not a " + TypeName<T>() + " outside the scene");
+        if (!object)
+            throw ArgumentError("A Ref holds scene objects only, not a " + TypeName<T>() + " outside the scene");
         auto owner = const_cast<Object*>(object)->weak_from_this().lock();
         ptr_ = owner ? std::shared_ptr<T>(owner, target) : std::shared_ptr<T>();
     }

@@ -17,6 +17,26 @@ namespace gb::engine::scene {
 // The running set of scenes and everything that lives in them: object creation and
 // destruction, the behaviour lifecycle, per-frame dispatch, routines and additive
 // scene loading. One world is current at a time (tests make their own).
+//
+// Stage order. The engine drives one frame as: scene operations (one load or unload step),
+// input, then per fixed step RunFixedUpdate and physics, RunUpdate (Start runs first for
+// behaviours that have not started: RunStarts before each dispatch), container ticks,
+// RunRoutines, posted main-thread work and timers, tweens and animation, RunLateUpdate and late
+// ticks, render. FlushDestroyed runs between every two of these stages.
+//
+// Ownership. The world owns its scenes; a scene owns its root objects, an object its
+// components and, through its transform, its children. Everything else holds Ref<T> (weak).
+// Destroy only marks and queues: the object stays usable until the end of the current stage,
+// when FlushDestroyed runs OnDisable/OnDestroy and moves it to a graveyard that is emptied
+// right after, so a behaviour destroyed during dispatch is never freed under its own call.
+// DestroyImmediate does the same work at once (tools, tests, teardown).
+//
+// What may be called from where. Main thread only: worker threads hand results back through
+// MainThread::Post. Inside dispatch (hooks, routines, trigger callbacks) creating, activating
+// and destroying objects is allowed: new behaviours join the lists and first run in the next
+// dispatch of their kind, removed ones are skipped at once and their slots compacted after the
+// dispatch. Loading and unloading scenes is always asynchronous (LoadSceneAsync): a scene
+// never disappears during a stage that iterates it.
 class World {
 public:
     // Builds the root objects of a scene from its data, with the builder that keeps

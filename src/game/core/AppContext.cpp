@@ -30,6 +30,8 @@ PlatformType CurrentPlatform() {
 
 void AppContext::InstallBindings() {
     container().Bind<engine::di::SignalBus>().AsSingle();
+    // The running engine's services, for whatever the modules bind to receive by injection.
+    container().Bind<engine::async::ThreadPool>().FromInstance(&engine::app::Engine::Current().threadPool());
     auto modules = FindModules();
     VerifyModules(modules);
     InstallModules(modules);

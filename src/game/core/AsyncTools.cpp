@@ -60,7 +60,9 @@ public:
 class ThreadPoolWaiter : public AsyncTools::Awaiter {
 public:
     bool IsCompleted() const override { return !MainThread::IsMainThread(); }
-    void OnCompleted(std::coroutine_handle<> c) override { engine::async::ThreadPool::Shared().Enqueue(Resumer(c)); }
+    void OnCompleted(std::coroutine_handle<> c) override {
+        engine::app::Engine::Current().threadPool().Enqueue(Resumer(c));
+    }
 };
 
 struct SharedWaiters {

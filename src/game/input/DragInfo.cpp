@@ -1,7 +1,6 @@
 #include "game/input/DragInfo.h"
 
 #include <cmath>
-#include <fmt/format.h>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Format.h"
@@ -14,7 +13,7 @@ float SignedAngle(glm::vec2 from, glm::vec2 to) {
     return glm::degrees(std::atan2(cross, dot));
 }
 
-std::string Text(glm::vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
+std::string Text(glm::vec2 v) { return Format("({0:.2f}, {1:.2f})", v.x, v.y); }
 }  // namespace
 
 float DragInfo::GetOverallRotation(glm::vec2 point) const { return SignedAngle(StartPosition - point, CurrentPosition - point); }

@@ -1,7 +1,5 @@
 #include "game/input/InputLogger.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -10,7 +8,7 @@ namespace gb::input {
 using engine::core::Log;
 
 namespace {
-std::string Text(glm::vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
+std::string Text(glm::vec2 v) { return Format("({0:.2f}, {1:.2f})", v.x, v.y); }
 
 template <class E, class F>
 void Listen(E& event, std::vector<std::function<void()>>& unsubscribe, F handler) {

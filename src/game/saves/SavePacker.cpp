@@ -1,12 +1,11 @@
 #include "game/saves/SavePacker.h"
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Pbkdf2.h"
+#include "engine/crypto/SecureMemory.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/serial/Json.h"
 #include "engine/serial/Utf16.h"
@@ -22,7 +21,7 @@ Aes128Cbc::Key DeriveKey(std::string_view passphrase, std::span<const std::uint8
         engine::crypto::Pbkdf2::HmacSha1(passphrase, salt, SavePacker::kKeyDerivationIterations, Aes128Cbc::kKeySize);
     Aes128Cbc::Key key;
     std::copy(derived.begin(), derived.end(), key.begin());
-    OPENSSL_cleanse(derived.data(), derived.size());
+    engine::crypto::SecureMemory::Wipe(derived);
     return key;
 }
 
@@ -36,7 +35,7 @@ SavePacker::SavePacker(const SaveEncryptionSettings& settings) : problem_(settin
 }
 
 SavePacker::~SavePacker() {
-    if (key_) OPENSSL_cleanse(key_->data(), key_->size());
+    if (key_) engine::crypto::SecureMemory::Wipe(*key_);
 }
 
 void SavePacker::RequireKey() const {

@@ -27,7 +27,7 @@ constexpr auto kFlushWait = std::chrono::seconds(10);
 }  // namespace
 
 void SaveWorker::Inject(engine::di::Injector& in) {
-    in.Id(SaveOrigin::Local)(local_).Id(SaveOrigin::Remote)(remote_)(packer_)(parser_);
+    in(pool_).Id(SaveOrigin::Local)(local_).Id(SaveOrigin::Remote)(remote_)(packer_)(parser_);
 }
 
 void SaveWorker::Write(const SaveData& save) {
@@ -38,7 +38,7 @@ void SaveWorker::Write(const SaveData& save) {
         std::lock_guard lock(packing_->mutex);
         ++packing_->inFlight;
     }
-    engine::async::ThreadPool::Shared().Enqueue(
+    pool_->Enqueue(
         [packing = packing_, packer = packer_, parser = parser_, model, number, self = weak_from_this()] {
             std::optional<std::string> bytes;
             try {

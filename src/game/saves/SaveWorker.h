@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/async/ThreadPool.h"
 #include "engine/di/Injector.h"
 #include "engine/di/Interfaces.h"
 #include "game/saves/ISaveIoWorker.h"
@@ -44,6 +45,7 @@ private:
 
     void CommitReady();
 
+    engine::async::ThreadPool* pool_ = nullptr;
     ISaveIoWorker* local_ = nullptr;
     ISaveIoWorker* remote_ = nullptr;
     std::shared_ptr<ISavePacker> packer_;

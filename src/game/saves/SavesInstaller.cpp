@@ -1,3 +1,25 @@
+// The save pipeline, as bound here.
+//
+// Read path (start-up, StartProcessingSavesCommand):
+//   ISaveIoWorker (Remote, then Local: LocalSaveWorker reads "save.dat", restoring ".bak" after
+//   a cut-off replace) -> bytes -> SavePipeline::GetSaveModelAsync: ISavePacker::Unpack
+//   (SavePacker: AES-128-CBC with the key derived from SaveEncryptionSettings, or plain JSON
+//   text) -> SaveDocument -> ISaveConverter::ConvertToLatest (SaveConverter and its version
+//   converters) -> ISaveParser::FromJson (SaveParser, SaveModelConverter) -> SaveModel.
+//   A store that cannot be read is logged and counts as corrupted, never as an error.
+//   IAutoConflictSolver picks one of the two (or a first-start InitialSaveData) and the pick
+//   waits in SaveHolder. WaitAndApplySaveCommand, once every module has started, hands it to
+//   ISaver::LoadFromSave: each saveable of ISaveablesRegistry (SaveableComponent registers itself)
+//   gets its block through ISaveInjector (SaveComponentInjectorOf per block class).
+//   TryUnblockSavesCommand then lifts the Initial blocker of ISaveContext.
+//
+// Write path (every frame that asked for it):
+//   SaveableComponent::ScheduleSave -> SaveScheduler (one save per frame, in the late tick,
+//   dropped while ISaveContext is blocked) -> ISaver::CreateSave (every saveable's block) ->
+//   SaveWorker::Write: on the engine's thread pool ISaveParser::ToJson and ISavePacker::Pack,
+//   then on the main thread the newest packed save is committed to the Local store (under the
+//   save lock, SafeFile replace) and to the Remote store. SaveWorker::Dispose flushes what is
+//   still packing when the game closes.
 #include "game/saves/SavesInstaller.h"
 
 #include <algorithm>

@@ -1,6 +1,4 @@
 #pragma once
-#include <fmt/format.h>
-
 #include <charconv>
 #include <concepts>
 #include <functional>
@@ -81,7 +79,7 @@ private:
         } else if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T>) {
             return Format("{0}", value);
         } else {
-            return fmt::format("{}", value);  // shortest text that reads back exactly
+            return Format("{0}", value);  // shortest text that reads back exactly
         }
     }
 

@@ -1,11 +1,9 @@
 #pragma once
-#include <fmt/format.h>
-#include <fmt/ostream.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -109,11 +107,13 @@ private:
 
     static std::string ItemText(const T& item) {
         if constexpr (std::is_pointer_v<T>) {
-            return fmt::format("{}", fmt::ptr(item));
-        } else if constexpr (std::is_enum_v<T> || fmt::is_formattable<T>::value) {
+            return Format("{0}", static_cast<const void*>(item));
+        } else if constexpr (IsFormattable<T>) {
             return Format("{0}", item);
         } else {
-            return fmt::format("{}", fmt::streamed(item));
+            std::ostringstream text;
+            text << item;
+            return text.str();
         }
     }
 

@@ -1,9 +1,9 @@
 #include "game/wallet/Amount.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <limits>
+
+#include "engine/core/Format.h"
 
 namespace gb::wallet {
 
@@ -24,7 +24,7 @@ std::string Amount::ToString() const {
         a /= 1000;
     }
     if (n >= Postfixes.size()) return "Infinity";
-    return fmt::format("{:.2f}{}", std::nearbyint(a * 100) / 100, Postfixes[n]);
+    return Format("{0:.2f}{1}", std::nearbyint(a * 100) / 100, Postfixes[n]);
 }
 
 }  // namespace gb::wallet

@@ -51,16 +51,23 @@ TEST(ThreadPoolTest, FailingJobIsLoggedAndTheWorkerCarriesOn) {
 
 TEST(ThreadPoolTest, NeedsAtLeastOneThread) { EXPECT_THROW(ThreadPool(0), ArgumentError); }
 
-TEST(ThreadPoolTest, SharedPoolRunsJobsOffTheCallingThread) {
-    std::latch done(1);
-    std::thread::id ranOn;
-    ThreadPool::Shared().Enqueue([&] {
-        ranOn = std::this_thread::get_id();
-        done.count_down();
-    });
-    done.wait();
-    EXPECT_NE(ranOn, std::this_thread::get_id());
-    EXPECT_EQ(&ThreadPool::Shared(), &ThreadPool::Shared());
+TEST(ThreadPoolTest, StoppingAsksAJobWaitingOnOutsideInputToGiveUpAndStillRunsTheQueuedOnes) {
+    std::latch started(1);
+    std::atomic<bool> gaveUp{false};
+    std::atomic<bool> queuedRan{false};
+    {
+        ThreadPool pool(1);
+        pool.Enqueue([&, stop = pool.StopToken()] {
+            started.count_down();
+            while (!stop.stop_requested()) std::this_thread::yield();  // a read that never ends by itself
+            gaveUp = true;
+        });
+        pool.Enqueue([&] { queuedRan = true; });
+        started.wait();
+        EXPECT_FALSE(pool.StopToken().stop_requested());
+    }
+    EXPECT_TRUE(gaveUp);
+    EXPECT_TRUE(queuedRan);
 }
 
 }  // namespace

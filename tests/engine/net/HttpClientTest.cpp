@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/async/MainThread.h"
+#include "engine/async/ThreadPool.h"
 #include "engine/net/HttpClient.h"
 #include "support/LocalHttpServer.h"
 
@@ -92,7 +95,8 @@ TEST(HttpClientTest, AsyncRequestRunsOnAWorkerAndResumesOnTheMainThread) {
     LocalHttpServer server;
     server.Set("/ok", {200, "hello", "text/plain"});
 
-    auto task = HttpClient::GetAsync(server.Url("/ok"));
+    async::ThreadPool pool(1);
+    auto task = HttpClient::GetAsync(pool, server.Url("/ok"));
     bool continued = false;
     task.ContinueWith([&] {
         EXPECT_TRUE(async::MainThread::IsMainThread());
@@ -104,6 +108,37 @@ TEST(HttpClientTest, AsyncRequestRunsOnAWorkerAndResumesOnTheMainThread) {
     }
     ASSERT_TRUE(continued);
     EXPECT_EQ(task.Result().body, "hello");
+}
+
+TEST(HttpClientTest, StoppingThePoolGivesUpARequestStillWaitingForTheServer) {
+    async::MainThread::SetCurrentAsMain();
+    LocalHttpServer server;
+    server.Set("/slow", {200, "late", "text/plain", 60s});
+    HttpRequestOptions patient;
+    patient.timeoutMilliseconds = 60000;
+
+    std::optional<async::Task<HttpResponse>> task;
+    {
+        async::ThreadPool pool(1);
+        task = HttpClient::GetAsync(pool, server.Url("/slow"), patient);
+        for (int i = 0; i < 5000 && server.requests() == 0; ++i) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(server.requests(), 1) << "the request never reached the server";
+    }  // the pool stops: the request is given up, neither answered nor timed out
+
+    ASSERT_TRUE(task->IsCompleted());
+    EXPECT_EQ(task->Result().status, 0);
+    EXPECT_EQ(task->Result().error, HttpClient::kCanceled);
+}
+
+TEST(HttpClientTest, ARequestAskedToStopBeforeItStartsIsNotSent) {
+    LocalHttpServer server;
+    server.Set("/ok", {200, "hello", "text/plain"});
+    std::stop_source stop;
+    stop.request_stop();
+
+    auto response = HttpClient::Get(server.Url("/ok"), {}, stop.get_token());
+    EXPECT_EQ(response.error, HttpClient::kCanceled);
+    EXPECT_EQ(server.requests(), 0);
 }
 
 }  // namespace

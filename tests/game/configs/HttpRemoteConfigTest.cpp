@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include "ConfigsTestSupport.h"
+#include "engine/async/ThreadPool.h"
 #include "engine/core/Clock.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Resources.h"
 #include "game/configs/sdk/HttpRemoteConfig.h"
 #include "game/configs/sdk/RemoteConfigError.h"
@@ -84,11 +88,12 @@ protected:
         }
     }
     HttpRemoteConfig Service(const std::string& path) {
-        return HttpRemoteConfig(server.Url(path), RemoteConfigSettings{}, dir / HttpRemoteConfig::kStoreFileName);
+        return HttpRemoteConfig(pool, server.Url(path), RemoteConfigSettings{}, dir / HttpRemoteConfig::kStoreFileName);
     }
 
     LocalHttpServer server;
     gb::test::TempDir dir;
+    engine::async::ThreadPool pool{2};
 };
 
 TEST_F(HttpRemoteConfigFetchTest, ActivatesTheFetchedValuesAndAnswersFromTheStoredOneWithinTheExpiration) {
@@ -164,7 +169,7 @@ TEST_F(HttpRemoteConfigFetchTest, FailuresFaultTheFetchWithTheServicesErrorCode)
         SCOPED_TRACE(c.url);
         RemoteConfigSettings settings;
         settings.requestTimeoutMilliseconds = 2000;
-        HttpRemoteConfig service(c.url, settings, dir / HttpRemoteConfig::kStoreFileName);
+        HttpRemoteConfig service(pool, c.url, settings, dir / HttpRemoteConfig::kStoreFileName);
         auto error = FetchAndActivate(service);
         EXPECT_EQ(CodeOf(error), c.code);
         EXPECT_FALSE(service.Activate());
@@ -191,6 +196,35 @@ TEST(HttpRemoteConfigDefaultTest, ExistsOnlyWhenAnAddressIsConfigured) {
     HttpRemoteConfig::SetUrlOverride("");
     EXPECT_EQ(HttpRemoteConfig::DefaultInstance(), nullptr);  // an empty override turns the service off
     HttpRemoteConfig::SetUrlOverride(std::nullopt);
+}
+
+TEST(HttpRemoteConfigQuitTest, AFetchStillWaitingWhenThePoolStopsIsGivenUpAndNeverApplied) {
+    engine::async::MainThread::SetCurrentAsMain();
+    LocalHttpServer server;
+    server.Set("/rc", {200, R"({"level_1": "[1]"})", "application/json", 60s});
+    gb::test::TempDir dir;
+    RemoteConfigSettings settings;
+    settings.requestTimeoutMilliseconds = 60000;
+
+    std::optional<engine::async::Task<void>> fetch;
+    std::optional<HttpRemoteConfig> service;
+    {
+        engine::async::ThreadPool pool(2);
+        service.emplace(pool, server.Url("/rc"), settings, dir / HttpRemoteConfig::kStoreFileName);
+        fetch = service->FetchAsync(1h);
+        for (int i = 0; i < 5000 && server.requests() == 0; ++i) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(server.requests(), 1);
+    }  // the game quits: its pool stops while the server still holds the answer
+
+    ASSERT_TRUE(fetch->IsFaulted());
+    try {
+        std::rethrow_exception(fetch->Exception());
+    } catch (const RemoteConfigError& e) {
+        EXPECT_EQ(e.ErrorCode(), RemoteConfigError::Network);
+        EXPECT_NE(std::string(e.what()).find(engine::net::HttpClient::kCanceled), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(service->Activate());
+    EXPECT_FALSE(std::filesystem::exists(dir / HttpRemoteConfig::kStoreFileName));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST(SaveWorkerTest, AnOlderSaveThatFinishesPackingLastNeverReplacesTheNewerOne)
     auto packer = std::make_shared<OvertakenPacker>();
     auto local = std::make_shared<RecordingStore>(), remote = std::make_shared<RecordingStore>();
     engine::di::Container container;
+    container.Bind<engine::async::ThreadPool>().FromInstance(&host.engine->threadPool());
     container.Bind<ISavePacker>().FromInstance(std::shared_ptr<ISavePacker>(packer));
     container.Bind<ISaveParser>().To<SaveParser>().AsSingle();
     container.Bind<ISaveIoWorker>().FromInstance(std::shared_ptr<ISaveIoWorker>(local)).WithId(SaveOrigin::Local);

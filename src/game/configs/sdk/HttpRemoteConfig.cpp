@@ -99,12 +99,13 @@ void WriteStore(const HttpRemoteConfig::State& state, const HttpRemoteConfig::Va
     engine::core::SafeFile::Write(state.storeFile, stored.dump(2));
 }
 
-HttpRemoteConfig::Values Fetch(const HttpRemoteConfig::State& state, std::chrono::seconds expiration) {
+HttpRemoteConfig::Values Fetch(const HttpRemoteConfig::State& state, std::chrono::seconds expiration,
+                               std::stop_token stop) {
     if (auto stored = ReadStore(state, expiration)) return std::move(*stored);
     engine::net::HttpRequestOptions options;
     options.timeoutMilliseconds = state.settings.requestTimeoutMilliseconds;
     options.maxBodyBytes = state.settings.maxDocumentBytes;
-    auto response = engine::net::HttpClient::Get(state.url, options);
+    auto response = engine::net::HttpClient::Get(state.url, options, stop);
     if (response.status == 0)
         throw RemoteConfigError(RemoteConfigError::Network, "Remote configuration request to " + Describe(state.url) +
                                                                 " failed. " + response.error);
@@ -118,8 +119,9 @@ HttpRemoteConfig::Values Fetch(const HttpRemoteConfig::State& state, std::chrono
 
 }  // namespace
 
-HttpRemoteConfig::HttpRemoteConfig(std::string url, RemoteConfigSettings settings, std::filesystem::path storeFile)
-    : state_(std::make_shared<State>()) {
+HttpRemoteConfig::HttpRemoteConfig(engine::async::ThreadPool& pool, std::string url, RemoteConfigSettings settings,
+                                   std::filesystem::path storeFile)
+    : pool_(pool), state_(std::make_shared<State>()) {
     state_->url = std::move(url);
     state_->settings = std::move(settings);
     state_->storeFile = std::move(storeFile);
@@ -137,9 +139,11 @@ std::shared_ptr<IRemoteConfig> HttpRemoteConfig::DefaultInstance() {
     if (!engine::net::Url::Parse(effective.url, &problem))
         throw RemoteConfigError(RemoteConfigError::InvalidAddress,
                                 "The remote configuration address cannot be used: " + problem);
-    auto storeFile = engine::app::Engine::Current().info().dataDirectory / kStoreFileName;
+    auto& engine = engine::app::Engine::Current();
+    auto storeFile = engine.info().dataDirectory / kStoreFileName;
     std::string url = effective.url;
-    return std::make_shared<HttpRemoteConfig>(std::move(url), std::move(effective), std::move(storeFile));
+    return std::make_shared<HttpRemoteConfig>(engine.threadPool(), std::move(url), std::move(effective),
+                                              std::move(storeFile));
 }
 
 void HttpRemoteConfig::SetUrlOverride(std::optional<std::string> url) {
@@ -176,9 +180,9 @@ HttpRemoteConfig::Values HttpRemoteConfig::ParseDocument(std::string_view body) 
 engine::async::Task<void> HttpRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration) {
     engine::async::TaskCompletionSource<void> source;
     // The job holds the state, not this object: the service may be released while it runs.
-    engine::async::ThreadPool::Shared().Enqueue([source, state = state_, cacheExpiration]() mutable {
+    pool_.Enqueue([source, state = state_, cacheExpiration, stop = pool_.StopToken()]() mutable {
         try {
-            Values values = Fetch(*state, cacheExpiration);
+            Values values = Fetch(*state, cacheExpiration, stop);
             {
                 std::lock_guard lock(state->mutex);
                 state->fetched = std::move(values);

@@ -7,20 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/ThreadPool.h"
 #include "game/configs/sdk/IRemoteConfig.h"
 #include "game/configs/sdk/RemoteConfigSettings.h"
 
 namespace gb::configs::sdk {
 
 // The remote configuration service over HTTP(S): a GET of one JSON document on a worker
-// thread. A successful answer is stored in the data directory, so that a fetch within the
-// cache expiration answers from it without asking the server again. The active values start
-// empty at every launch and change only through Activate.
+// thread of the pool it is given; when the pool stops (the game quits) a fetch still waiting
+// for the server is given up and its answer never applied. A successful answer is stored in the data directory, so that
+// a fetch within the cache expiration answers from it without asking the server again. The active values start empty at
+// every launch and change only through Activate.
 class HttpRemoteConfig : public IRemoteConfig {
 public:
     using Values = std::map<std::string, std::string>;
 
-    HttpRemoteConfig(std::string url, RemoteConfigSettings settings, std::filesystem::path storeFile);
+    HttpRemoteConfig(engine::async::ThreadPool& pool, std::string url, RemoteConfigSettings settings,
+                     std::filesystem::path storeFile);
 
     // The service the game uses: the address in "Settings/RemoteConfigSettings" (or the
     // override), its answer stored in the engine's data directory. Nothing when no address is
@@ -45,6 +48,7 @@ public:
     struct State;
 
 private:
+    engine::async::ThreadPool& pool_;
     std::shared_ptr<State> state_;
 };
 
