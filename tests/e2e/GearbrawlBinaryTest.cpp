@@ -39,11 +39,20 @@ public:
     gb::test::TempDir dir;
 };
 
-// The game's modules in installation order. Every module so far supports all builds and
-// platforms; the debug-only and mobile-only ones make the build-target rows differ.
-const std::string kAllModules =
-    "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, Corvane.Wallet, "
-    "Kestrow.Input, Game.LevelBased, Game.Gearbrawl";
+// The game's modules in installation order: the phone analytics platforms install on phones
+// only, the debug-log platform in debug builds only.
+std::string Modules(bool phone, bool debug) {
+    std::string modules =
+        "Corvane.Core, Corvane.Configs, Corvane.Analytics, Game.Analytics, Corvane.DebugPanel, Corvane.Saves, "
+        "Game.Flow, Corvane.Ui, Corvane.Wallet, Kestrow.Input, Game.LevelBased, ";
+    if (phone)
+        modules +=
+            "Corvane.Analytics.YandexMetricaPlatform, Corvane.Analytics.AppsFlyer, Corvane.Analytics.Facebook, "
+            "Corvane.Analytics.Firebase, ";
+    if (debug) modules += "Corvane.Analytics.DebugLog, ";
+    return modules + "Game.Gearbrawl";
+}
+const std::string kAllModules = Modules(false, true);
 
 TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     Session session;
@@ -152,9 +161,10 @@ TEST_P(BuildTargetTest, TheBuildAndPlatformChooseTheActiveModules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, BuildTargetTest,
-                         ::testing::Values(TargetCase{"debug", "android", kAllModules},
-                                           TargetCase{"release", "android", kAllModules},
-                                           TargetCase{"release", "ios", kAllModules}));
+                         ::testing::Values(TargetCase{"debug", "android", Modules(true, true)},
+                                           TargetCase{"release", "android", Modules(true, false)},
+                                           TargetCase{"release", "ios", Modules(true, false)},
+                                           TargetCase{"release", "editor", Modules(false, false)}));
 
 class BadCommandLineTest : public ::testing::TestWithParam<Lines> {};
 

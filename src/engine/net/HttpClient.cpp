@@ -15,9 +15,10 @@ HttpResponse Failure(std::string error) {
     return response;
 }
 
-}  // namespace
-
-HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions& options) {
+// One request with the options' limits; `send` issues it on the prepared client and hands the
+// body to the receiver.
+template <class Send>
+HttpResponse Request(std::string_view address, const HttpRequestOptions& options, Send send) {
     std::string problem;
     auto url = Url::Parse(address, &problem);
     if (!url) return Failure("Invalid address: " + problem);
@@ -35,7 +36,7 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
 
     std::string body;
     bool tooLarge = false;
-    auto result = client.Get(url->target, [&](const char* data, std::size_t length) {
+    auto result = send(client, url->target, [&](const char* data, std::size_t length) {
         if (body.size() + length > options.maxBodyBytes) {
             tooLarge = true;
             return false;
@@ -50,6 +51,29 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
     response.status = result->status;
     response.body = std::move(body);
     return response;
+}
+
+}  // namespace
+
+HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions& options) {
+    return Request(address, options, [](httplib::Client& client, const std::string& target, auto receiver) {
+        return client.Get(target, receiver);
+    });
+}
+
+HttpResponse HttpClient::Post(std::string_view address, std::string_view body, std::string_view contentType,
+                              const HttpRequestOptions& options) {
+    return Request(address, options, [&](httplib::Client& client, const std::string& target, auto receiver) {
+        httplib::Request request;
+        request.method = "POST";
+        request.path = target;
+        request.body = std::string(body);
+        request.set_header("Content-Type", std::string(contentType));
+        request.content_receiver = [receiver](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+            return receiver(data, length);
+        };
+        return client.send(request);
+    });
 }
 
 async::Task<HttpResponse> HttpClient::GetAsync(std::string url, HttpRequestOptions options) {
