@@ -18,6 +18,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screenshot.h"
 #include "game/Gearbrawl.h"
+#include "game/analytics/EventStore.h"
 #include "game/debug/DebugActionScript.h"
 #include "game/configs/sdk/HttpRemoteConfig.h"
 
@@ -37,6 +38,7 @@ struct CommandLine {
     std::string platform = "editor";
     std::vector<std::string> debugActions;
     std::optional<std::string> remoteConfig;
+    std::optional<std::string> analyticsUrl;
     std::string screenshot;
     int screenshotFrame = 60;
     std::string window = "540x960";
@@ -136,6 +138,14 @@ int main(int argc, char** argv) {
                 return gb::engine::net::Url::Parse(url, &problem) ? std::string() : "Unusable URL: " + problem;
             },
             "URL"));
+    cli.add_option("--analytics-url", options.analyticsUrl,
+                   "Upload the recorded analytics events to the collector at URL (http or https)")
+        ->check(CLI::Validator(
+            [](std::string& url) {
+                std::string problem;
+                return gb::engine::net::Url::Parse(url, &problem) ? std::string() : "Unusable URL: " + problem;
+            },
+            "URL"));
     auto* screenshot = cli.add_option("--screenshot", options.screenshot, "Write frame N as a PNG to FILE, then quit");
     cli.add_option("--screenshot-frame", options.screenshotFrame, "The frame --screenshot writes (default 60)")
         ->check(CLI::Range(1, 1000000))
@@ -168,6 +178,7 @@ int main(int argc, char** argv) {
     for (const auto& action : options.debugActions) steps.push_back(gb::debug::DebugActionStep::Parse(action));
     gb::debug::DebugActionScript::SetSteps(std::move(steps));
     if (options.remoteConfig) gb::configs::sdk::HttpRemoteConfig::SetUrlOverride(*options.remoteConfig);
+    if (options.analyticsUrl) gb::analytics::EventStore::SetCollectorUrlOverride(*options.analyticsUrl);
 
     gb::engine::app::Engine::Options engineOptions;
     auto& info = engineOptions.info;

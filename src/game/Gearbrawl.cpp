@@ -11,6 +11,16 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/InterstitialConfig.h"
+#include "game/analytics/Analytics.h"
+#include "game/analytics/AnalyticsFacebookPlatformInstaller.h"
+#include "game/analytics/AnalyticsInstaller.h"
+#include "game/analytics/AppsFlyerAnalyticsInstaller.h"
+#include "game/analytics/DebugLogAnalyticsInstaller.h"
+#include "game/analytics/EventStore.h"
+#include "game/analytics/FirebaseAnalyticsInstaller.h"
+#include "game/analytics/YandexMetricaAnalyticsInstaller.h"
+#include "game/analytics/routers/FPSCounter.h"
+#include "game/analytics/routers/GameAnalyticsInstaller.h"
 #include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arena/RegisterArenaComponents.h"
 #include "game/arenabounds/RoundBounds.h"
@@ -78,6 +88,8 @@ namespace {
 void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<core::CoreInstaller>();
     modules.Register<configs::ConfigsModuleInstaller>();
+    modules.Register<analytics::AnalyticsInstaller>();
+    modules.Register<analytics::GameAnalyticsInstaller>();
     modules.Register<debug::DebugPanelInstaller>();
     modules.Register<saves::SavesInstaller>();
     modules.Register<flow::GameFlowInstaller>();
@@ -85,12 +97,18 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<wallet::WalletInstaller>();
     modules.Register<input::InputInstaller>();
     modules.Register<flow::LevelBasedInstaller>();
+    modules.Register<analytics::YandexMetricaAnalyticsInstaller>();
+    modules.Register<analytics::AppsFlyerAnalyticsInstaller>();
+    modules.Register<analytics::AnalyticsFacebookPlatformInstaller>();
+    modules.Register<analytics::FirebaseAnalyticsInstaller>();
+    modules.Register<analytics::DebugLogAnalyticsInstaller>();
     modules.Register<flow::GearbrawlInstaller>();
 }
 
 void RegisterComponents() {
     ComponentRegistry::Register<core::AppRoot>();
     ComponentRegistry::Register<core::CoroutineProvider>();
+    ComponentRegistry::Register<analytics::FPSCounter>();
     ComponentRegistry::Register<flow::InitialSplash>();
     ComponentRegistry::Register<flow::SimpleSplash>();
     ComponentRegistry::Register<flow::GameSceneChecker>();
@@ -199,6 +217,14 @@ void AddStateKeys() {
     engine::app::StateDump::AddContributor([](nlohmann::json& state) {
         auto* app = engine::di::SceneContext::RootContainer();
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
+        auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
+        auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
+        nlohmann::json platforms = nlohmann::json::array();
+        if (facade)
+            for (auto* platform : facade->Platforms()) platforms.push_back(TypeNameOf(typeid(*platform)));
+        state["analytics"] = {{"platforms", platforms},
+                              {"sent", facade ? facade->SentEvents() : 0},
+                              {"queued", store ? store->CurrentStatus().queued : 0}};
     });
 }
 

@@ -40,11 +40,20 @@ public:
     gb::test::TempDir dir;
 };
 
-// The game's modules in installation order. Every module so far supports all builds and
-// platforms; the debug-only and mobile-only ones make the build-target rows differ.
-const std::string kAllModules =
-    "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, Corvane.Wallet, "
-    "Kestrow.Input, Game.LevelBased, Game.Gearbrawl";
+// The game's modules in installation order: the phone analytics platforms install on phones
+// only, the debug-log platform in debug builds only.
+std::string Modules(bool phone, bool debug) {
+    std::string modules =
+        "Corvane.Core, Corvane.Configs, Corvane.Analytics, Game.Analytics, Corvane.DebugPanel, Corvane.Saves, "
+        "Game.Flow, Corvane.Ui, Corvane.Wallet, Kestrow.Input, Game.LevelBased, ";
+    if (phone)
+        modules +=
+            "Corvane.Analytics.YandexMetricaPlatform, Corvane.Analytics.AppsFlyer, Corvane.Analytics.Facebook, "
+            "Corvane.Analytics.Firebase, ";
+    if (debug) modules += "Corvane.Analytics.DebugLog, ";
+    return modules + "Game.Gearbrawl";
+}
+const std::string kAllModules = Modules(false, true);
 
 TEST(GearbrawlBinaryTest, AHeadlessSessionStartsUpIntoTheGameScene) {
     Session session;
@@ -239,26 +248,14 @@ TEST_P(BuildTargetTest, TheBuildAndPlatformChooseTheActiveModules) {
     EXPECT_EQ(state["errors"], 0);
 }
 
-// Each row names the modules its target must run. Every module built so far supports all builds and
-// platforms, so the lists agree for now; the dumped target shows the options reached the game.
-INSTANTIATE_TEST_SUITE_P(
-    Targets, BuildTargetTest,
-    ::testing::Values(
-        TargetCase{"debug", "editor", "Debug", "Editor",
-                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
-                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
-        TargetCase{"debug", "android", "Debug", "Android",
-                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
-                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
-        TargetCase{"release", "editor", "Release", "Editor",
-                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
-                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
-        TargetCase{"release", "android", "Release", "Android",
-                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
-                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"},
-        TargetCase{"release", "ios", "Release", "IOS",
-                   "Corvane.Core, Corvane.Configs, Corvane.DebugPanel, Corvane.Saves, Game.Flow, Corvane.Ui, "
-                   "Corvane.Wallet, Kestrow.Input, Game.LevelBased, Game.Gearbrawl"}));
+// Each row names the modules its target must run (the phone analytics platforms on phones, the
+// debug-log platform in debug builds), and the dumped target shows the options reached the game.
+INSTANTIATE_TEST_SUITE_P(Targets, BuildTargetTest,
+                         ::testing::Values(TargetCase{"debug", "editor", "Debug", "Editor", Modules(false, true)},
+                                           TargetCase{"debug", "android", "Debug", "Android", Modules(true, true)},
+                                           TargetCase{"release", "editor", "Release", "Editor", Modules(false, false)},
+                                           TargetCase{"release", "android", "Release", "Android", Modules(true, false)},
+                                           TargetCase{"release", "ios", "Release", "IOS", Modules(true, false)}));
 
 class BadCommandLineTest : public ::testing::TestWithParam<Lines> {};
 

@@ -14,10 +14,11 @@ HttpResponse Failure(std::string error) {
     return response;
 }
 
-}  // namespace
-
-HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions& options, std::stop_token stop) {
-    if (stop.stop_requested()) return Failure(kCanceled);
+// One request with the options' limits; `send` issues it on the prepared client and hands the
+// body to the receiver. A requested stop shuts the socket at once and ends in kCanceled.
+template <class Send>
+HttpResponse Request(std::string_view address, const HttpRequestOptions& options, std::stop_token stop, Send send) {
+    if (stop.stop_requested()) return Failure(HttpClient::kCanceled);
     std::string problem;
     auto url = Url::Parse(address, &problem);
     if (!url) return Failure("Invalid address: " + problem);
@@ -37,7 +38,7 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
     bool tooLarge = false;
     // Shutting the socket ends a wait for bytes at once; the callback is gone before the client.
     std::stop_callback cancel(stop, [&client] { client.stop(); });
-    auto result = client.Get(url->target, [&](const char* data, std::size_t length) {
+    auto result = send(client, url->target, [&](const char* data, std::size_t length) {
         if (stop.stop_requested()) return false;
         if (body.size() + length > options.maxBodyBytes) {
             tooLarge = true;
@@ -46,7 +47,7 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
         body.append(data, length);
         return true;
     });
-    if (stop.stop_requested()) return Failure(kCanceled);
+    if (stop.stop_requested()) return Failure(HttpClient::kCanceled);
     if (tooLarge) return Failure("The response is larger than " + std::to_string(options.maxBodyBytes) + " bytes");
     if (!result) return Failure("Request failed: " + httplib::to_string(result.error()));
 
@@ -54,6 +55,29 @@ HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions&
     response.status = result->status;
     response.body = std::move(body);
     return response;
+}
+
+}  // namespace
+
+HttpResponse HttpClient::Get(std::string_view address, const HttpRequestOptions& options, std::stop_token stop) {
+    return Request(address, options, stop, [](httplib::Client& client, const std::string& target, auto receiver) {
+        return client.Get(target, receiver);
+    });
+}
+
+HttpResponse HttpClient::Post(std::string_view address, std::string_view body, std::string_view contentType,
+                              const HttpRequestOptions& options, std::stop_token stop) {
+    return Request(address, options, stop, [&](httplib::Client& client, const std::string& target, auto receiver) {
+        httplib::Request request;
+        request.method = "POST";
+        request.path = target;
+        request.body = std::string(body);
+        request.set_header("Content-Type", std::string(contentType));
+        request.content_receiver = [receiver](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+            return receiver(data, length);
+        };
+        return client.send(request);
+    });
 }
 
 async::Task<HttpResponse> HttpClient::GetAsync(async::ThreadPool& pool, std::string url, HttpRequestOptions options) {

@@ -10,7 +10,7 @@
 
 namespace gb::engine::net {
 
-// GET requests over http and https (server certificates are verified). Failures are results,
+// GET and POST requests over http and https (server certificates are verified). Failures are results,
 // never errors: the caller decides what a failed request means.
 class HttpClient {
 public:
@@ -27,6 +27,11 @@ public:
     // the worker; its continuations run on the main thread.
     static async::Task<HttpResponse> GetAsync(async::ThreadPool& pool, std::string url,
                                               HttpRequestOptions options = {});
+
+    // Blocks until the server answered a POST of `body`, or until `stop` is requested (then the
+    // error is kCanceled); for worker threads.
+    static HttpResponse Post(std::string_view url, std::string_view body, std::string_view contentType,
+                             const HttpRequestOptions& options = {}, std::stop_token stop = {});
 };
 
 }  // namespace gb::engine::net

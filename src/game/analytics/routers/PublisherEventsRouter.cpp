@@ -1,0 +1,145 @@
+#include "game/analytics/routers/PublisherEventsRouter.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Rounding.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "game/ads/InterstitialAdRequested.h"
+#include "game/ads/InterstitialAdStarted.h"
+#include "game/ads/InterstitialAdWatched.h"
+#include "game/ads/RewardedAdRequested.h"
+#include "game/ads/RewardedAdStarted.h"
+#include "game/ads/RewardedAdWatched.h"
+#include "game/analytics/routers/AdExt.h"
+#include "game/analytics/routers/Parameters.h"
+#include "game/levels/IAttemptProvider.h"
+#include "game/levels/ILevelProvider.h"
+#include "game/levels/ITimeCounterController.h"
+#include "game/signals/LevelStarted.h"
+#include "game/signals/TrackLevelCompliting.h"
+#include "game/spawning/ICharacterPlacement.h"
+#include "game/spawning/ICharacterViewsProvider.h"
+
+namespace gb::analytics {
+
+void PublisherEventsRouter::Inject(engine::di::Injector& in) {
+    InjectAnalytics(in);
+    in(signalBus_)(levelProvider_)(attemptProvider_)(timeCounters_)(characterViews_);
+    // The ranking comes with the battle; a game without one has no places to report.
+    in.Optional()(characterPlacement_);
+}
+
+void PublisherEventsRouter::Subscribe() {
+    signalBus_->Subscribe<flow::LevelStarted>(this, &PublisherEventsRouter::OnLevelStarted);
+    signalBus_->Subscribe<flow::TrackLevelCompliting>(this, &PublisherEventsRouter::OnLevelCompleting);
+    signalBus_->Subscribe<ads::InterstitialAdRequested>(this, &PublisherEventsRouter::OnInterstitialRequested);
+    signalBus_->Subscribe<ads::RewardedAdRequested>(this, &PublisherEventsRouter::OnRewardedRequested);
+    signalBus_->Subscribe<ads::InterstitialAdStarted>(this, &PublisherEventsRouter::OnInterstitialStarted);
+    signalBus_->Subscribe<ads::RewardedAdStarted>(this, &PublisherEventsRouter::OnRewardedStarted);
+    signalBus_->Subscribe<ads::InterstitialAdWatched>(this, &PublisherEventsRouter::OnInterstitialWatched);
+    signalBus_->Subscribe<ads::RewardedAdWatched>(this, &PublisherEventsRouter::OnRewardedWatched);
+}
+
+void PublisherEventsRouter::Unsubscribe() {
+    signalBus_->Unsubscribe<flow::LevelStarted>(this, &PublisherEventsRouter::OnLevelStarted);
+    signalBus_->Unsubscribe<flow::TrackLevelCompliting>(this, &PublisherEventsRouter::OnLevelCompleting);
+    signalBus_->Unsubscribe<ads::InterstitialAdRequested>(this, &PublisherEventsRouter::OnInterstitialRequested);
+    signalBus_->Unsubscribe<ads::RewardedAdRequested>(this, &PublisherEventsRouter::OnRewardedRequested);
+    signalBus_->Unsubscribe<ads::InterstitialAdStarted>(this, &PublisherEventsRouter::OnInterstitialStarted);
+    signalBus_->Unsubscribe<ads::RewardedAdStarted>(this, &PublisherEventsRouter::OnRewardedStarted);
+    signalBus_->Unsubscribe<ads::InterstitialAdWatched>(this, &PublisherEventsRouter::OnInterstitialWatched);
+    signalBus_->Unsubscribe<ads::RewardedAdWatched>(this, &PublisherEventsRouter::OnRewardedWatched);
+}
+
+AnalyticsParameters PublisherEventsRouter::LevelParameters() const {
+    const auto facts = LevelEventFacts::Read(*levelProvider_, *attemptProvider_, *characterViews_);
+    return Parameters::Value()
+        .Add("level_number", facts.levelNumber)
+        .Add("level_name", facts.levelName)
+        .Add("level_count", facts.levelCount)
+        .Add("level_diff", std::to_string(facts.bots))
+        .Add("level_random", facts.LevelRandom())
+        .Add("level_type", "normal")
+        .Add("game_mode", "normal")
+        .Dictionary;
+}
+
+void PublisherEventsRouter::OnLevelStarted() {
+    TrackGameEvent("level_start", LevelParameters());
+}
+
+void PublisherEventsRouter::OnLevelCompleting() {
+    const std::int32_t placement = characterPlacement_ ? characterPlacement_->GetPlayerPlacements() : 0;
+    const auto count =
+        static_cast<float>(characterPlacement_ ? characterPlacement_->GetCharacterPlacement().size() : 0);
+    // A battle without a ranking, or a player outside it, reports no progress rather than dividing
+    // by zero or claiming more than a whole win.
+    const float share = count > 0 && placement > 0 ? 1.0f - static_cast<float>(placement - 1) / count : 0.0f;
+    Parameters parameters{LevelParameters()};
+    parameters.Add("result", placement == 1 ? "Win" : "Lose")
+        .Add("time", timeCounters_->GamePlayTimeCounter().Time())
+        .Add("progress", engine::core::RoundToEven(share * 100.0f))
+        .Add("continue", 0);
+    TrackGameEvent("level_finish", parameters.Dictionary);
+}
+
+bool PublisherEventsRouter::Connected() const {
+    return engine::app::Engine::Current().info().internetReachable;
+}
+
+void PublisherEventsRouter::SendAdAvailable(ads::AdFormat format, const std::string& placement, bool isAdAvailable) {
+    TrackGameEvent("video_ads_available", Parameters::Value()
+                                              .Add("ad_type", AdExt::Id(format))
+                                              .Add("placement", AdExt::PlacementId(placement))
+                                              .Add("result", isAdAvailable ? "success" : "not_available")
+                                              .Add("connection", Connected())
+                                              .Dictionary);
+}
+
+void PublisherEventsRouter::SendAdStarted(ads::AdFormat format, const std::string& placement) {
+    TrackGameEvent("video_ads_started", Parameters::Value()
+                                            .Add("ad_type", AdExt::Id(format))
+                                            .Add("placement", AdExt::PlacementId(placement))
+                                            .Add("result", "start")
+                                            .Add("connection", Connected())
+                                            .Dictionary);
+}
+
+void PublisherEventsRouter::SendAdWatched(ads::AdFormat format, const std::string& placement,
+                                          const std::string& result) {
+    const auto facts = LevelEventFacts::Read(*levelProvider_, *attemptProvider_, *characterViews_);
+    TrackGameEvent("video_ads_watch", Parameters::Value()
+                                          .Add("ad_type", AdExt::Id(format))
+                                          .Add("placement", AdExt::PlacementId(placement))
+                                          .Add("result", result)
+                                          .Add("connection", Connected())
+                                          .Add("level_number", facts.levelNumber)
+                                          .Add("level_name", facts.levelName)
+                                          .Add("level_count", facts.levelCount)
+                                          .Add("level_diff", "Default")
+                                          .Add("level_random", facts.LevelRandom())
+                                          .Add("level_type", "Normal")
+                                          .Add("game_mode", "Normal")
+                                          .Dictionary);
+}
+
+void PublisherEventsRouter::OnInterstitialRequested(const ads::InterstitialAdRequested& signal) {
+    SendAdAvailable(ads::AdFormat::Interstitial, signal.placement, signal.isAdAvailable);
+}
+void PublisherEventsRouter::OnRewardedRequested(const ads::RewardedAdRequested& signal) {
+    SendAdAvailable(ads::AdFormat::Rewarded, signal.placement, signal.isAdAvailable);
+}
+void PublisherEventsRouter::OnInterstitialStarted(const ads::InterstitialAdStarted& signal) {
+    SendAdStarted(ads::AdFormat::Interstitial, signal.placement);
+}
+void PublisherEventsRouter::OnRewardedStarted(const ads::RewardedAdStarted& signal) {
+    SendAdStarted(ads::AdFormat::Rewarded, signal.placement);
+}
+void PublisherEventsRouter::OnInterstitialWatched(const ads::InterstitialAdWatched& signal) {
+    SendAdWatched(ads::AdFormat::Interstitial, signal.placement, AdExt::Id(signal.result));
+}
+void PublisherEventsRouter::OnRewardedWatched(const ads::RewardedAdWatched& signal) {
+    SendAdWatched(ads::AdFormat::Rewarded, signal.placement, AdExt::Id(signal.result));
+}
+
+}  // namespace gb::analytics
