@@ -114,6 +114,7 @@ TEST(SaveWorkerTest, ASaveThatCannotBePackedIsLoggedAndTheNextOneIsWritten) {
     gb::test::HeadlessEngine host;
     auto local = std::make_shared<RecordingStore>(), remote = std::make_shared<RecordingStore>();
     engine::di::Container container;
+    container.Bind<engine::async::ThreadPool>().FromInstance(&host.engine->threadPool());
     container.Bind<ISavePacker>().FromInstance(std::shared_ptr<ISavePacker>(std::make_shared<FailingOncePacker>()));
     container.Bind<ISaveParser>().To<SaveParser>().AsSingle();
     container.Bind<ISaveIoWorker>().FromInstance(std::shared_ptr<ISaveIoWorker>(local)).WithId(SaveOrigin::Local);
