@@ -14,8 +14,9 @@
 #include "game/arena/LevelViewCustomizer.h"
 #include "game/arena/PrefabArea.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/signals/SwitchingToGame.h"
 #include "game/levels/ILevelProvider.h"
+#include "game/signals/SwitchingToGame.h"
+#include "game/spawning/ICharacterViewsProvider.h"
 #include "render/GlFixture.h"
 
 namespace gb::engine::render::testing {
@@ -31,8 +32,9 @@ std::string Name(const ::testing::TestParamInfo<FramingCase>& info) {
     return info.param.area + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-// A battle of the real game on a portrait phone screen: once the game camera has blended in, the
-// whole rim of the arena is in the picture, inside the side margins, on every area.
+// A battle of the real game, with its spawned cars, on a portrait phone screen: once the game
+// camera has blended in, the whole rim of the arena is in the picture, inside the side margins,
+// on every area, while the camera leans toward the player car.
 class ArenaFramingTest : public GlTest, public ::testing::WithParamInterface<FramingCase> {
 protected:
     ArenaFramingTest() { windowSize = {GetParam().width, GetParam().height}; }
@@ -49,6 +51,8 @@ protected:
         level = app().Resolve<arena::ILevelViewProvider>().Level();
         ASSERT_NE(level, nullptr);
         ASSERT_EQ(level->gameObject().GetComponent<arena::PrefabArea>()->areaId, GetParam().area);
+        ASSERT_NE(app().Resolve<spawning::ICharacterViewsProvider>().Player(), nullptr)
+            << "the battle has the player car that the game camera leans toward";
     }
 
     bool Started() {

@@ -82,17 +82,24 @@ void ArenaFraming::Apply(const engine::camera::Vcam& vcam, engine::camera::Camer
     auto* lens = lens_.get();
     if (!lens) return;
 
+    const glm::quat rotation = vcam.transform().rotation();
     glm::vec3 wanted{0};
     if (auto* target = vcam.Follow()) {
-        wanted = (target->position() - arena.centre) * followWeight;
-        wanted.y = 0;
+        // Only along the view's direction on the floor: that slides the picture up or down the
+        // tall screen and keeps every width. A lean across would crowd the rim against one side
+        // and leave the other side's margin wide, so the arena would no longer fill the width.
+        glm::vec3 ahead = rotation * glm::vec3(0, 0, 1);
+        ahead.y = 0;
+        if (glm::dot(ahead, ahead) > 1e-6f) {
+            ahead = glm::normalize(ahead);
+            wanted = ahead * (glm::dot(target->position() - arena.centre, ahead) * followWeight);
+        }
     }
     if (followDamping > 0 && deltaTime > 0)
         shift_ += (wanted - shift_) * (1 - std::exp(-deltaTime * 4.6f / followDamping));
     else
         shift_ = wanted;
 
-    const glm::quat rotation = vcam.transform().rotation();
     const glm::vec3 lookPoint = arena.centre + shift_;
     Frame frame{lens->HalfAngleTangents(state.fieldOfView), sideMargin, topMargin, bottomMargin};
     float distance = FitDistance(arena, rotation, lookPoint, frame);

@@ -17,8 +17,9 @@ namespace gb::cameras {
 // Places the battle camera so that the whole round arena is in the picture on any portrait
 // screen: it keeps the camera's own viewing angle (set on its object) and backs off along it
 // until the arena's rim fits inside the margins (fractions of the screen). A followed car pulls
-// the framed centre `followWeight` of the way toward itself; the rim still fits. Without an arena
-// the camera keeps the pose it was given.
+// the framed centre `followWeight` of the way toward itself along the view's direction on the
+// floor, never across it: the arena keeps filling the width between the side margins and the rim
+// still fits. Without an arena the camera keeps the pose it was given.
 class ArenaFraming : public engine::camera::VcamExtension {
 public:
     float sideMargin = 0.06f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/Vcam.h"
@@ -14,13 +15,11 @@
 #include "engine/di/SignalBus.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/Gearbrawl.h"
 #include "game/arena/ILevelViewProvider.h"
 #include "game/arena/LevelView.h"
-#include "game/arena/PlayerSpawner.h"
 #include "game/cameras/ArenaFraming.h"
 #include "game/cameras/CameraFacingObject.h"
 #include "game/cameras/CameraShake.h"
@@ -29,12 +28,11 @@
 #include "game/cameras/SwitchToHomeCamera.h"
 #include "game/cameras/VirtualCamera.h"
 #include "game/cars/PlayerView.h"
-#include "game/combat/ICharacterManager.h"
-#include "game/core/GameObjectDiFactory.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/signals/LevelCompleting.h"
 #include "game/signals/SwitchingToGame.h"
-#include "game/spawning/CharacterViewsProvider.h"
+#include "game/spawning/DeactivateAllCharactersCommand.h"
+#include "game/spawning/ICharacterViewsProvider.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::cameras::test {
@@ -62,15 +60,23 @@ protected:
         app().Resolve<engine::di::SignalBus>().Fire(flow::SwitchingToGame{});
         host.Step();
     }
-    cars::PlayerView& PlacePlayerCar() {
+    // The player's car that the started level spawned.
+    cars::PlayerView& SpawnedPlayerCar() {
+        auto* player = app().Resolve<spawning::ICharacterViewsProvider>().Player();
+        EXPECT_NE(player, nullptr) << "a started level has a player car";
+        return *player;
+    }
+    // Where the arena's rim points land on the main camera's screen.
+    std::vector<glm::vec3> SeenRim(int points = 16) {
         auto* level = app().Resolve<arena::ILevelViewProvider>().Level();
-        auto& records = app().Resolve<combat::ICharacterManager>();
-        records.PrepareCharacters(1);
-        auto& player = app().Resolve<core::GameObjectDiFactory>().Instantiate<cars::PlayerView>(
-            *engine::scene::Resources::LoadTemplate("Prefabs/Cars/PlayerCar"), level->PlayerSpawner()->transform());
-        player.Init(records.Player());
-        app().Resolve<spawning::CharacterViewsProvider>().Add(player);
-        return player;
+        std::vector<glm::vec3> seen;
+        for (int i = 0; i < points; ++i) {
+            float angle = 6.2831853f * static_cast<float>(i) / points;
+            glm::vec3 rim =
+                level->transform().position() + glm::vec3(std::cos(angle), 0, std::sin(angle)) * level->LevelRadius;
+            seen.push_back(controller().MainCamera()->WorldToViewportPoint(rim));
+        }
+        return seen;
     }
     template <class Command>
     void Run() {
@@ -211,30 +217,26 @@ TEST_F(GameCamerasTest, AShakeWithoutNoiseOrPresetOnlyStills) {
     EXPECT_FALSE(game.IsShaking()) << "no preset of that type: nothing happens";
 }
 
-// The level flow switches to the game camera as the fight starts and to the end camera as it
-// ends; without a player car there is nothing to follow and the game camera frames the arena.
+// The level flow switches to the game camera, following the spawned player car, as the fight
+// starts and to the end camera as it ends; the game camera frames the whole arena.
 TEST_F(GameCamerasTest, TheLevelFlowSwitchesToTheGameAndEndCameras) {
     StartLevel();
+    auto& player = SpawnedPlayerCar();
     EXPECT_EQ(controller().CurrentCameraType(), CameraType::Game);
-    EXPECT_EQ(Cm(CameraType::Game).Follow(), nullptr);
+    EXPECT_EQ(Cm(CameraType::Game).Follow(), &player.CameraAnchor());
+    EXPECT_EQ(Cm(CameraType::Game).LookAt(), &player.CameraAnchor());
     EXPECT_TRUE(brain().IsBlending());
     Seconds(1.1f);
     EXPECT_FALSE(brain().IsBlending());
 
-    auto* level = app().Resolve<arena::ILevelViewProvider>().Level();
-    ASSERT_NE(level, nullptr);
-    auto* main = controller().MainCamera();
-    for (int i = 0; i < 16; ++i) {
-        float angle = 6.2831853f * static_cast<float>(i) / 16;
-        glm::vec3 rim = glm::vec3(std::cos(angle), 0, std::sin(angle)) * level->LevelRadius;
-        glm::vec3 seen = main->WorldToViewportPoint(rim);
-        EXPECT_GT(seen.x, 0.05f) << "rim point " << i;
-        EXPECT_LT(seen.x, 0.95f) << "rim point " << i;
-        EXPECT_GT(seen.y, 0.1f) << "rim point " << i;
-        EXPECT_LT(seen.y, 0.9f) << "rim point " << i;
+    auto seen = SeenRim();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GT(seen[i].x, 0.05f) << "rim point " << i;
+        EXPECT_LT(seen[i].x, 0.95f) << "rim point " << i;
+        EXPECT_GT(seen[i].y, 0.1f) << "rim point " << i;
+        EXPECT_LT(seen[i].y, 0.9f) << "rim point " << i;
     }
 
-    auto& player = PlacePlayerCar();
     app().Resolve<engine::di::SignalBus>().Fire(flow::LevelCompleting{});
     host.Step();
     EXPECT_EQ(controller().CurrentCameraType(), CameraType::End);
@@ -243,25 +245,54 @@ TEST_F(GameCamerasTest, TheLevelFlowSwitchesToTheGameAndEndCameras) {
     EXPECT_EQ(Cm(CameraType::Game).Follow(), nullptr) << "the old camera let go of its target";
 }
 
+// The player car pulls the picture toward itself along the view's direction on the floor (up or
+// down the tall screen), never across it: wherever the car is, the arena fills the width between
+// equal side margins.
 TEST_F(GameCamerasTest, TheGameCameraLeansTowardThePlayerCarAndKeepsTheArena) {
     StartLevel();
-    auto& player = PlacePlayerCar();
-    Run<SwitchToGameCamera>();
+    auto& player = SpawnedPlayerCar();
     EXPECT_EQ(Cm(CameraType::Game).Follow(), &player.CameraAnchor());
-    Seconds(2);
-    glm::vec3 centred = controller().MainCamera()->transform().position();
+    Seconds(1.1f);  // past the blend from the home camera
+    // The cars stop, so that only the test moves the player car.
+    Run<spawning::DeactivateAllCharactersCommand>();
 
     auto* level = app().Resolve<arena::ILevelViewProvider>().Level();
-    player.transform().SetPosition({level->LevelRadius * 0.9f, 0, 0});
-    Seconds(3);
+    const glm::vec3 centre = level->transform().position();
+    glm::vec3 ahead = Cm(CameraType::Game).transform().forward();
+    ahead.y = 0;
+    ahead = glm::normalize(ahead);
+    const glm::vec3 across = glm::cross(ahead, glm::vec3(0, 1, 0));
     auto* main = controller().MainCamera();
-    EXPECT_GT(main->transform().position().x, centred.x + 0.5f) << "the camera leans toward the car";
-    for (int i = 0; i < 16; ++i) {
-        float angle = 6.2831853f * static_cast<float>(i) / 16;
-        glm::vec3 seen =
-            main->WorldToViewportPoint(glm::vec3(std::cos(angle), 0, std::sin(angle)) * level->LevelRadius);
-        EXPECT_GT(seen.x, 0.05f) << "rim point " << i;
-        EXPECT_LT(seen.x, 0.95f) << "rim point " << i;
+    auto placeCarAt = [&](glm::vec3 offset) {
+        player.transform().SetPosition(centre + offset * level->LevelRadius * 0.9f);
+        Seconds(1);  // the framed centre catches up within its damping time
+        return main->transform().position();
+    };
+    const glm::vec3 centred = placeCarAt(glm::vec3(0));
+
+    struct Case {
+        const char* where;
+        glm::vec3 offset;
+        float lean;  // which way the camera moves along the view's floor direction; 0: no lean
+    };
+    for (Case c : {Case{"far side", ahead, 1}, Case{"near side", -ahead, -1}, Case{"right", across, 0},
+                   Case{"left", -across, 0}}) {
+        glm::vec3 moved = placeCarAt(c.offset) - centred;
+        if (c.lean != 0)
+            EXPECT_GT(glm::dot(moved, ahead) * c.lean, 0.5f) << c.where << ": the camera leans toward the car";
+        else
+            EXPECT_NEAR(glm::dot(moved, ahead), 0, 0.1f) << c.where;
+        EXPECT_NEAR(glm::dot(moved, across), 0, 1e-3f) << c.where << ": no lean across the screen";
+        float left = 1, right = 0;
+        auto seen = SeenRim(64);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_GT(seen[i].y, 0.1f) << c.where << ", rim point " << i;
+            EXPECT_LT(seen[i].y, 0.9f) << c.where << ", rim point " << i;
+            left = std::min(left, seen[i].x), right = std::max(right, seen[i].x);
+        }
+        EXPECT_GT(left, 0.05f) << c.where;
+        EXPECT_LT(right, 0.95f) << c.where;
+        EXPECT_NEAR(left, 1 - right, 0.01f) << c.where << ": equal side margins";
     }
 
     Run<SwitchToHomeCamera>();
