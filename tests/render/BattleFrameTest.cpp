@@ -14,6 +14,7 @@
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/signals/SwitchingToGame.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "game/ui/CountDownView.h"
 #include "render/GlFixture.h"
 
 namespace gb::engine::render::testing {
@@ -25,7 +26,7 @@ bool Inside(glm::vec2 point, glm::ivec2 screen, float margin) {
     return point.x >= margin && point.y >= margin && point.x <= screen.x - margin && point.y <= screen.y - margin;
 }
 
-// The first level's battle a second after it started, drawn on a portrait screen: every car
+// The first level's battle as its fight begins, drawn on a portrait screen: every car
 // and the name over it are in the picture, and each name is really drawn there.
 TEST_F(BattleFrameTest, EveryCarAndItsNameLabelAreInThePicture) {
     Gearbrawl::Boot(*engine);
@@ -38,7 +39,13 @@ TEST_F(BattleFrameTest, EveryCarAndItsNameLabelAreInThePicture) {
     }
     ASSERT_NE(app, nullptr);
     app->Resolve<di::SignalBus>().Fire(flow::SwitchingToGame{});
-    Step(60);
+    // The fight begins once the countdown's "GO" has shrunk away: before, its disc shades the
+    // names; later, the health bars shown on hits lie over them.
+    Step();
+    auto* countdown = world().FindObjectOfType<gb::ui::CountDownView>();
+    ASSERT_NE(countdown, nullptr);
+    for (int i = 0; i < 600 && countdown->label->GetText() != countdown->steps.back(); ++i) Step();
+    for (int i = 0; i < 300 && countdown->go->transform().localScale().x > 0.001f; ++i) Step();
     const PixelBuffer frame = Frame();
 
     const auto cars = app->Resolve<spawning::CharacterViewsProvider>().Characters();

@@ -20,7 +20,8 @@
 #include "game/combat/Hit.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/signals/LevelCompleting.h"
-#include "game/spawning/ICharacterPlacement.h"
+#include "game/cars/BotView.h"
+#include "game/spawning/ICharacterViewsProvider.h"
 #include "game/ui/UiTapper.h"
 #include "render/DriverLeaks.h"
 #include "support/HeadlessEngine.h"
@@ -51,15 +52,6 @@ bool Dark(Pixel p) {
 bool Shaded(Pixel p) {
     return p.r + p.g + p.b < 400;
 }
-
-class FixedRanking : public spawning::ICharacterPlacement {
-public:
-    std::vector<std::shared_ptr<const combat::Character>> GetCharacterPlacement() override {
-        return {std::make_shared<combat::Character>(1, "Rusty"), std::make_shared<combat::Character>(0, "You", true),
-                std::make_shared<combat::Character>(2, "Blitz")};
-    }
-    int GetPlayerPlacements() override { return 2; }
-};
 
 // The whole game drawn by the GPU renderer on phone-shaped windows (Xvfb in CI), its windows
 // checked by the screen regions their elements lay out to. Each frame checked is also written
@@ -180,11 +172,16 @@ TEST_P(WindowsRenderTest, TheGameWindowCountsDownOverTheArenaWithTheCarsHealthBa
 }
 
 TEST_P(WindowsRenderTest, TheLevelCompletedWindowWithTheLeaderboardAndTheWeaponProgress) {
-    FixedRanking ranking;
-    app().Bind<spawning::ICharacterPlacement>().FromInstance(&ranking);
     Tap("CraftingWindow/Start");
-    app().Resolve<engine::di::SignalBus>().Fire(flow::LevelCompleting{});
-    engine->clock().SetTimeScale(5);  // through the end-of-level wait in fewer drawn frames
+    engine->clock().SetTimeScale(5);  // through the countdown and the end-of-level wait in fewer drawn frames
+    Step(60);
+    // The bots wrecked one by one: the player has won.
+    for (cars::BotView* bot : app().Resolve<spawning::ICharacterViewsProvider>().Bots()) {
+        combat::Hit hit;
+        hit.damage = bot->Entity().MaxHealth() * 10;
+        bot->Entity().TakeHit(hit);
+        Step();
+    }
     for (int i = 0; i < 300 && !tapper().Find("LevelCompletedWindow/Next"); ++i) Step();
     engine->clock().SetTimeScale(1);
     Step(60);  // faded in, and the weapon bar filled
@@ -192,9 +189,10 @@ TEST_P(WindowsRenderTest, TheLevelCompletedWindowWithTheLeaderboardAndTheWeaponP
 
     EXPECT_GT(Share(pixels, "LevelCompletedWindow/Next", Green), 0.6f) << "the next button";
     EXPECT_GT(Share(pixels, "LevelCompletedWindow/Panel/Title", Yellow), 0.08f);
-    EXPECT_GT(Share(pixels, "LevelCompletedWindow/Panel/Leaderboard/Place1/Name", White), 0.008f);
-    EXPECT_GT(Share(pixels, "LevelCompletedWindow/Panel/Leaderboard/Place2/Name", Yellow), 0.005f)
-        << "the player's row in the player's colour";
+    EXPECT_GT(Share(pixels, "LevelCompletedWindow/Panel/Leaderboard/Place1/Name", Yellow), 0.005f)
+        << "the winning player's row in the player's colour";
+    EXPECT_GT(Share(pixels, "LevelCompletedWindow/Panel/Leaderboard/Place2/Name", White), 0.008f)
+        << "the last bot to die in a bot's colour";
     EXPECT_GT(Share(pixels, "LevelCompletedWindow/Panel/WeaponProgress/Bar/Fill", Green), 0.5f)
         << "the first level fills the bar toward the bat crystal";
     EXPECT_GT(Share(pixels, "LevelCompletedWindow/Panel/WeaponProgress/Name", Yellow), 0.01f);

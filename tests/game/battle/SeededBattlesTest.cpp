@@ -14,6 +14,7 @@
 #include "game/cars/PlayerView.h"
 #include "game/spawning/CharacterPlacement.h"
 #include "game/spawning/CharactersDeathChecker.h"
+#include "game/ui/LeaderboardView.h"
 
 namespace gb::battle::test {
 namespace {
@@ -84,6 +85,14 @@ TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrd
             EXPECT_EQ(placement.GetPlayerPlacements(), 1);
             ++playerWins;
         }
+        // The won level's window opens after the end-of-level wait and its leaderboard asks for
+        // the ranking; the next battle starts only once it has, as the Next button would wait.
+        // (The first battle's window stays open, so later battles open no other.)
+        for (int frame = 0; frame < kLongestBattleFrames && !battle.host.world().FindObjectOfType<ui::LeaderboardView>();
+             ++frame)
+            battle.Step();
+        battle.Step(2);
+        EXPECT_EQ(Names(placement.GetCharacterPlacement()), Names(ranking)) << "the ranking changed after it was shown";
     }
     RecordProperty("player_wins", playerWins);
     EXPECT_EQ(battle.host.log.Count(engine::core::LogLevel::Error), 0u);

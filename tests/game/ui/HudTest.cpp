@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -7,7 +8,9 @@
 #include "game/combat/Entity.h"
 #include "game/combat/Hit.h"
 #include "game/signals/LevelCompleting.h"
-#include "game/spawning/ICharacterPlacement.h"
+#include "game/cars/BotView.h"
+#include "game/cars/PlayerView.h"
+#include "game/spawning/ICharacterViewsProvider.h"
 #include "game/ui/CarDamageView.h"
 #include "game/ui/CarDamageViewPool.h"
 #include "game/ui/FormattedLabel.h"
@@ -79,37 +82,45 @@ TEST_F(HudTest, ABusyBattleGrowsThePoolAndKeepsAtMostItsMaximum) {
 
 TEST_F(HudTest, TheHealthBarShowsOnAHitAndFadesAfterwards) {
     ASSERT_TRUE(Tap("CraftingWindow/Start"));
-    auto& car = Car("Bot");
     host.Step(3);
+    const auto cars = app().Resolve<spawning::ICharacterViewsProvider>().Characters();
     auto bars = host.world().FindObjectsOfType<SizeDeltaProgressBar>();
-    ASSERT_EQ(bars.size(), 1u) << "one bar per car";
-    SizeDeltaProgressBar& bar = *bars[0];
+    ASSERT_EQ(bars.size(), cars.size()) << "one bar per spawned car";
+    combat::Entity& car = cars.front()->Entity();
+    auto barOfCar = std::find_if(bars.begin(), bars.end(), [&](auto* each) { return each->entity.get() == &car; });
+    ASSERT_NE(barOfCar, bars.end());
+    SizeDeltaProgressBar& bar = **barOfCar;
     EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 0) << "hidden until hit";
-    car.TakeHit(Damage(25));
+    // The fight starts after the countdown and may hit the car again: the times count from the last hit.
+    int framesSinceHit = 0;
+    car.OnHit().Subscribe([&](const combat::Hit&) { framesSinceHit = 0; });
+    const int damage = car.MaxHealth() / 4;
+    car.TakeHit(Damage(damage));
     EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 1);
-    EXPECT_FLOAT_EQ(bar.fillTransform->sizeDelta.x, -0.25f * bar.body->sizeDelta.x) << "shrinks from the right";
-    StepSeconds(2.5f);
-    EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 1);
-    StepSeconds(1.2f);
+    EXPECT_FLOAT_EQ(bar.fillTransform->sizeDelta.x,
+                    -static_cast<float>(damage) / static_cast<float>(car.MaxHealth()) * bar.body->sizeDelta.x)
+        << "shrinks from the right";
+    bool shownAfterAWhile = false;
+    for (int frame = 0; frame < 60 * 30 && framesSinceHit < 60 * 3.7f; ++frame, ++framesSinceHit) {
+        if (framesSinceHit == static_cast<int>(60 * 2.5f)) shownAfterAWhile = bar.canvasGroup->alpha == 1;
+        host.Step();
+    }
+    EXPECT_TRUE(shownAfterAWhile) << "still shown 2.5 s after the last hit";
     EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 0) << "gone a while after the last hit";
 }
 
-class FakePlacement : public spawning::ICharacterPlacement {
-public:
-    std::vector<std::shared_ptr<const combat::Character>> ranking;
-    std::vector<std::shared_ptr<const combat::Character>> GetCharacterPlacement() override { return ranking; }
-    int GetPlayerPlacements() override { return 0; }
-};
-
+// The player's car left alone: the level is won and its window ranks the player first, then the
+// bots, the last to die first.
 TEST_F(HudTest, TheLeaderboardListsTheRankingBestFirstAndMarksThePlayer) {
-    FakePlacement placement;
-    placement.ranking = {std::make_shared<combat::Character>(2, "Rusty"),
-                         std::make_shared<combat::Character>(0, "You", true),
-                         std::make_shared<combat::Character>(1, "Blitz")};
-    app().Bind<spawning::ICharacterPlacement>().FromInstance(&placement);
     ASSERT_TRUE(Tap("CraftingWindow/Start"));
-    StepSeconds(3.5f);
-    bus().Fire(flow::LevelCompleting{});
+    StepSeconds(3.5f);  // past the countdown
+    auto& views = app().Resolve<spawning::ICharacterViewsProvider>();
+    Names expected{views.Player()->Character()->Name()};
+    for (cars::BotView* bot : views.Bots()) {
+        bot->Entity().TakeHit(Damage(bot->Entity().MaxHealth() * 10));
+        expected.insert(expected.begin() + 1, bot->Character()->Name());
+        host.Step();
+    }
     StepSeconds(3);
 
     auto* board = host.world().FindObjectOfType<LeaderboardView>();
@@ -117,9 +128,9 @@ TEST_F(HudTest, TheLeaderboardListsTheRankingBestFirstAndMarksThePlayer) {
     Names names;
     for (auto& row : board->leaderboardPlaces)
         if (row->gameObject().activeSelf()) names.push_back(row->nameLabel->GetText());
-    EXPECT_EQ(names, (Names{"Rusty", "You", "Blitz"})) << "rows 4 and 5 are hidden";
-    EXPECT_EQ(board->leaderboardPlaces[1]->nameLabel->color, board->playerScheme.name);
-    EXPECT_EQ(board->leaderboardPlaces[0]->nameLabel->color, board->botScheme.name);
+    EXPECT_EQ(names, expected) << "the fifth row is hidden";
+    EXPECT_EQ(board->leaderboardPlaces[0]->nameLabel->color, board->playerScheme.name);
+    EXPECT_EQ(board->leaderboardPlaces[1]->nameLabel->color, board->botScheme.name);
 }
 
 TEST(LeaderboardRowsTest, ThePlayerBelowTheTopGetsTheExtraWidth) {
