@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,10 +9,12 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/di/SignalBus.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
 #include "game/cars/PlayerView.h"
+#include "game/signals/TrackLevelCompliting.h"
 #include "game/spawning/CharacterPlacement.h"
 #include "game/spawning/CharactersDeathChecker.h"
 #include "game/ui/LeaderboardView.h"
@@ -46,6 +49,9 @@ TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrd
     auto& checker = battle.app().Resolve<spawning::CharactersDeathChecker>();
     auto& placement = battle.app().Resolve<spawning::CharacterPlacement>();
     int playerWins = 0;
+    int finishedLevels = 0;
+    auto& bus = battle.app().Resolve<engine::di::SignalBus>();
+    const auto reported = bus.Subscribe<flow::TrackLevelCompliting>(std::function<void()>([&] { ++finishedLevels; }));
 
     const int firstSeed = GetParam();
     for (int seed = firstSeed; seed < firstSeed + kBattlesPerBlock; ++seed) {
@@ -85,15 +91,20 @@ TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrd
             EXPECT_EQ(placement.GetPlayerPlacements(), 1);
             ++playerWins;
         }
-        // The won level's window opens after the end-of-level wait and its leaderboard asks for
-        // the ranking; the next battle starts only once it has, as the Next button would wait.
-        // (The first battle's window stays open, so later battles open no other.)
+        // The level's end runs on after the battle: after its wait the game reports the finished
+        // level (the analytics ask for the ranking then) and opens the result window, whose
+        // leaderboard asks too. The next battle starts only once that has happened, as the Next
+        // button would wait. (The first battle's window stays open, so later battles open no other.)
+        for (int frame = 0; frame < kLongestBattleFrames && finishedLevels < seed - firstSeed + 1; ++frame)
+            battle.Step();
+        ASSERT_EQ(finishedLevels, seed - firstSeed + 1) << "the finished level was never reported";
         for (int frame = 0; frame < kLongestBattleFrames && !battle.host.world().FindObjectOfType<ui::LeaderboardView>();
              ++frame)
             battle.Step();
         battle.Step(2);
         EXPECT_EQ(Names(placement.GetCharacterPlacement()), Names(ranking)) << "the ranking changed after it was shown";
     }
+    bus.Unsubscribe<flow::TrackLevelCompliting>(reported);
     RecordProperty("player_wins", playerWins);
     EXPECT_EQ(battle.host.log.Count(engine::core::LogLevel::Error), 0u);
 }
