@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/ColorBytes.h"
 #include "engine/render/Font.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/TextLayout.h"
@@ -21,10 +22,6 @@ namespace gb::engine::render {
 namespace {
 constexpr float kShapeRectangle = 0, kShapeRounded = 1, kShapeEllipse = 2, kShapeGlyph = 3, kShapeSprite = 4;
 constexpr float kBoldWeight = 0.09f;  // how far bold glyphs grow into their distance field
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f);
-}
 
 bool IsImageFile(const std::filesystem::path& file) {
     std::string ext = file.extension().string();

@@ -2,13 +2,11 @@
 
 #include <atomic>
 
+#include "engine/render/ColorBytes.h"
+
 namespace gb::engine::render {
 namespace {
 std::atomic<std::uint64_t> g_nextMeshId{1};
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(glm::clamp(channel, 0.f, 1.f) * 255.f + 0.5f);
-}
 }  // namespace
 
 Mesh::Mesh() : id_(g_nextMeshId++) {}

@@ -20,7 +20,7 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-std::vector<std::string> Names(auto&& items) {
+std::vector<std::string> NamesOf(auto&& items) {
     std::vector<std::string> names;
     for (const Item& item : items) names.push_back(item.name);
     return names;
@@ -83,8 +83,8 @@ TEST(ExtensionsTest, DistinctByKeepsTheFirstOfEachKeyLazilyAndAfreshEachTime) {
     EXPECT_EQ(keyCalls, 1);
 
     const std::vector<std::string> expected = {"first", "second", "fourth"};
-    EXPECT_EQ(Names(distinct), expected);
-    EXPECT_EQ(Names(distinct), expected);
+    EXPECT_EQ(NamesOf(distinct), expected);
+    EXPECT_EQ(NamesOf(distinct), expected);
 }
 
 TEST(ExtensionsTest, DistinctByComposesWithOtherViews) {
