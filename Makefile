@@ -3,8 +3,10 @@
 PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
-# CI builds treat warnings as errors.
+# CI builds treat warnings as errors, and compile each library as a few unity files (about a quarter
+# of the compile time, so a 2-core machine stays well inside CI's budget).
 WERROR := $(if $(CI),ON,OFF)
+UNITY := $(if $(CI),ON,OFF)
 # The render tests and benchmarks draw with real GL: without a display they get a virtual one.
 # Expanded when a recipe runs, so that a fresh machine sees the xvfb-run that deps installed.
 XVFB = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1024x24"))
@@ -15,7 +17,7 @@ deps:
 	@bash scripts/deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) -DGB_WERROR=$(WERROR) >/dev/null
+	@cmake --preset $(PRESET) -DGB_WERROR=$(WERROR) -DCMAKE_UNITY_BUILD=$(UNITY) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

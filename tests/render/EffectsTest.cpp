@@ -8,7 +8,7 @@
 namespace gb::engine::render::testing {
 namespace {
 
-const glm::vec3 kBackdrop{0, 0, 0};
+const glm::vec3 kEffectsBackdrop{0, 0, 0};
 
 // The world's effects, each seen against a black backdrop from a camera looking along +Z.
 class EffectsTest : public GlTest {
@@ -17,7 +17,7 @@ protected:
         GlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         camera = &Object("Camera", {0, 0, -10}).AddComponent<Camera>();
-        camera->backgroundColor = glm::vec4(kBackdrop, 1);
+        camera->backgroundColor = glm::vec4(kEffectsBackdrop, 1);
         Object("Sun").AddComponent<Light>();
     }
     glm::u8vec4 At(const PixelBuffer& frame, glm::vec3 world) const {
@@ -30,7 +30,7 @@ protected:
         int count = 0;
         for (int y = -half; y <= half; ++y)
             for (int x = -half; x <= half; ++x)
-                count += !Near(frame.At(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y), kBackdrop, 2);
+                count += !Near(frame.At(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y), kEffectsBackdrop, 2);
         return count;
     }
 
@@ -79,7 +79,7 @@ TEST_F(EffectsTest, LayersOverlaysAndBlending) {
     Mesh("OnTop", "Models/Sphere", {0, 0, 5}, {0, 0, 1, 1}).gameObject().SetLayer(4);
     Mesh("Glass", "Models/Box", {2, -2, 0}, {1, 1, 1, 0.5f});
     PixelBuffer frame = Frame();
-    EXPECT_TRUE(Near(At(frame, {-2, 2, 0}), kBackdrop, 1)) << "the camera leaves layer 3 out";
+    EXPECT_TRUE(Near(At(frame, {-2, 2, 0}), kEffectsBackdrop, 1)) << "the camera leaves layer 3 out";
     glm::u8vec4 centre = At(frame, {0, 0, 0});
     EXPECT_GT(centre.b, 150);
     EXPECT_LT(centre.g, 20) << "the overlay draws over the base camera's picture";
@@ -136,11 +136,11 @@ TEST_F(EffectsTest, ParticlesAndTrailsAreDrawn) {
     EXPECT_GT(Covered(frame, {-2, 0, 0}, 20), 200) << "the burst around its system";
     glm::u8vec4 glow = At(frame, {2, 0, 0});
     EXPECT_GT(glow.r, 200) << "a soft white dot at its centre";
-    EXPECT_TRUE(Near(At(frame, {2.42f, 0.42f, 0}), kBackdrop, 2)) << "round: its square's corners are clear";
+    EXPECT_TRUE(Near(At(frame, {2.42f, 0.42f, 0}), kEffectsBackdrop, 2)) << "round: its square's corners are clear";
     glm::u8vec4 ribbon = At(frame, {0, -3, 0});
     EXPECT_GT(ribbon.g, 200);
     EXPECT_LT(ribbon.r, 20) << "the trail's colour along its path";
-    EXPECT_TRUE(Near(At(frame, {0, -2, 0}), kBackdrop, 1)) << "half a unit wide, no more";
+    EXPECT_TRUE(Near(At(frame, {0, -2, 0}), kEffectsBackdrop, 1)) << "half a unit wide, no more";
     EXPECT_EQ(device->stats().particles, 41);
     EXPECT_EQ(device->stats().trails, 1);
 }

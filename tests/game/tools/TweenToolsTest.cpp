@@ -26,7 +26,7 @@ using engine::scene::GameObject;
 
 class TweenToolsTest : public ::testing::Test {
 protected:
-    test::HeadlessEngine host;
+    gb::test::HeadlessEngine host;
     GameObject& Make(const std::string& name) { return host.world().CreateGameObject(name); }
 };
 
