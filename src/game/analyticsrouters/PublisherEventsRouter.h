@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/ads/AdFormat.h"
-#include "game/analytics/routers/LevelEventFacts.h"
-#include "game/analytics/routers/SpecificTagsEventsRouter.h"
+#include "game/analyticsrouters/LevelEventFacts.h"
+#include "game/analyticsrouters/TaggedEventsRouter.h"
 
 namespace gb::engine::di {
 class SignalBus;
@@ -32,7 +32,7 @@ namespace gb::analytics {
 
 // The publisher's level and ad events, in its naming scheme, each sent to Firebase and then
 // to AppMetrica.
-class PublisherEventsRouter : public SpecificTagsEventsRouter {
+class PublisherEventsRouter : public TaggedEventsRouter {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;
 

@@ -1,4 +1,4 @@
-#include "game/analytics/routers/PublisherEventsRouter.h"
+#include "game/analyticsrouters/PublisherEventsRouter.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Rounding.h"
@@ -10,8 +10,8 @@
 #include "game/ads/RewardedAdRequested.h"
 #include "game/ads/RewardedAdStarted.h"
 #include "game/ads/RewardedAdWatched.h"
-#include "game/analytics/routers/AdExt.h"
-#include "game/analytics/routers/Parameters.h"
+#include "game/analyticsrouters/AdExt.h"
+#include "game/analyticsrouters/Parameters.h"
 #include "game/levels/IAttemptProvider.h"
 #include "game/levels/ILevelProvider.h"
 #include "game/levels/ITimeCounterController.h"

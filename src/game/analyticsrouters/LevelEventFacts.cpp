@@ -1,4 +1,4 @@
-#include "game/analytics/routers/LevelEventFacts.h"
+#include "game/analyticsrouters/LevelEventFacts.h"
 
 #include "game/levels/IAttemptProvider.h"
 #include "game/levels/ILevelProvider.h"

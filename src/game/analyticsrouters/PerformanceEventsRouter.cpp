@@ -1,9 +1,9 @@
-#include "game/analytics/routers/PerformanceEventsRouter.h"
+#include "game/analyticsrouters/PerformanceEventsRouter.h"
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/analytics/routers/FPSAnalyzed.h"
-#include "game/analytics/routers/Parameters.h"
+#include "game/analyticsrouters/FPSAnalyzed.h"
+#include "game/analyticsrouters/Parameters.h"
 
 namespace gb::analytics {
 

@@ -1,19 +1,19 @@
-#include "game/analytics/routers/SpecificTagsEventsRouter.h"
+#include "game/analyticsrouters/TaggedEventsRouter.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace gb::analytics {
 
-void SpecificTagsEventsRouter::TrackGameEvent(const std::string& eventName) {
+void TaggedEventsRouter::TrackGameEvent(const std::string& eventName) {
     Send(eventName, nullptr);
 }
 
-void SpecificTagsEventsRouter::TrackGameEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void TaggedEventsRouter::TrackGameEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
     Send(eventName, &parameters);
 }
 
-void SpecificTagsEventsRouter::Send(const std::string& eventName, const AnalyticsParameters* parameters) {
+void TaggedEventsRouter::Send(const std::string& eventName, const AnalyticsParameters* parameters) {
     const AnalyticsTagsRouterMode mode = RouterMode();
     if (mode == AnalyticsTagsRouterMode::All) {
         parameters ? analytics->TrackGameEvent(eventName, *parameters) : analytics->TrackGameEvent(eventName);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/analytics/routers/AnalyticEventsRouter.h"
+#include "game/analyticsrouters/AnalyticEventsRouter.h"
 
 namespace gb::engine::di {
 class SignalBus;

@@ -1,4 +1,4 @@
-#include "game/analytics/routers/GameAnalyticsInstaller.h"
+#include "game/analyticsrouters/GameAnalyticsInstaller.h"
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -8,10 +8,10 @@
 #include "game/ads/RewardedAdRequested.h"
 #include "game/ads/RewardedAdStarted.h"
 #include "game/ads/RewardedAdWatched.h"
-#include "game/analytics/routers/FPSAnalyzed.h"
-#include "game/analytics/routers/GameAnalyticsEventRouter.h"
-#include "game/analytics/routers/PerformanceEventsRouter.h"
-#include "game/analytics/routers/PublisherEventsRouter.h"
+#include "game/analyticsrouters/FPSAnalyzed.h"
+#include "game/analyticsrouters/GameAnalyticsEventRouter.h"
+#include "game/analyticsrouters/PerformanceEventsRouter.h"
+#include "game/analyticsrouters/PublisherEventsRouter.h"
 
 namespace gb::analytics {
 namespace {

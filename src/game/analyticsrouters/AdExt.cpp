@@ -1,4 +1,4 @@
-#include "game/analytics/routers/AdExt.h"
+#include "game/analyticsrouters/AdExt.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#include "game/analytics/routers/GameAnalyticsEventRouter.h"
+#include "game/analyticsrouters/GameAnalyticsEventRouter.h"
 
 #include "engine/core/EnumNames.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "game/ads/InterstitialAdWatched.h"
 #include "game/ads/RewardedAdWatched.h"
-#include "game/analytics/routers/Parameters.h"
+#include "game/analyticsrouters/Parameters.h"
 #include "game/cars/BotView.h"
 #include "game/cars/PlayerView.h"
 #include "game/levels/ILevelProvider.h"

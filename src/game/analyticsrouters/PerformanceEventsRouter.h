@@ -1,5 +1,5 @@
 #pragma once
-#include "game/analytics/routers/AnalyticEventsRouter.h"
+#include "game/analyticsrouters/AnalyticEventsRouter.h"
 
 namespace gb::engine::di {
 class SignalBus;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "game/analytics/routers/AnalyticEventsRouter.h"
-#include "game/analytics/routers/AnalyticsTagsRouterMode.h"
+#include "game/analyticsrouters/AnalyticEventsRouter.h"
+#include "game/analyticsrouters/AnalyticsTagsRouterMode.h"
 
 namespace gb::analytics {
 
 // A router whose events go to every platform, to each of a list of tags in turn, or nowhere.
-class SpecificTagsEventsRouter : public AnalyticEventsRouter {
+class TaggedEventsRouter : public AnalyticEventsRouter {
 public:
     virtual AnalyticsTagsRouterMode RouterMode() const { return AnalyticsTagsRouterMode::All; }
     // No list at all sends nothing in the specific mode; an empty list is a set-up mistake.

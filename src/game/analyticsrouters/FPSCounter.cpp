@@ -1,4 +1,4 @@
-#include "game/analytics/routers/FPSCounter.h"
+#include "game/analyticsrouters/FPSCounter.h"
 
 #include <algorithm>
 #include <numeric>
@@ -7,7 +7,7 @@
 #include "engine/core/Rounding.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/analytics/routers/FPSAnalyzed.h"
+#include "game/analyticsrouters/FPSAnalyzed.h"
 
 namespace gb::analytics {
 
