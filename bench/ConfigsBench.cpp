@@ -13,8 +13,8 @@
 namespace {
 using namespace gb;
 
-bool ConfigsApplied() {
-    auto* app = engine::di::SceneContext::RootContainer();
+bool ConfigsApplied(test::HeadlessEngine& host) {
+    auto* app = host.appContainer();
     auto* report = app ? app->TryResolve<configs::ConfigFillReport>() : nullptr;
     return report && report->IsApplied();
 }
@@ -27,10 +27,10 @@ void BM_StartupToConfigsApplied(benchmark::State& state) {
         auto host = std::make_unique<test::HeadlessEngine>();
         state.ResumeTiming();
         Gearbrawl::Boot(*host->engine);
-        while (!ConfigsApplied() && host->frame() < 600) host->Step();
+        while (!ConfigsApplied(*host) && host->frame() < 600) host->Step();
         frames = host->frame();
         state.PauseTiming();
-        if (!ConfigsApplied()) state.SkipWithError("the configuration was not applied");
+        if (!ConfigsApplied(*host)) state.SkipWithError("the configuration was not applied");
         host.reset();
         state.ResumeTiming();
     }

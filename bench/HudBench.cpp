@@ -73,11 +73,11 @@ struct Fight {
         return true;
     }
     bool Started() {
-        auto* app = engine::di::SceneContext::RootContainer();
+        auto* app = engine::di::Containers::Of(engine->world()).application();
         auto* awaiter = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     }
-    engine::di::Container& app() { return *engine::di::SceneContext::RootContainer(); }
+    engine::di::Container& app() { return *engine::di::Containers::Of(engine->world()).application(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine->Frame();
     }

@@ -156,7 +156,7 @@ void BM_BusySceneGather(benchmark::State& state) {
     BusyScene scene;
     std::string error;
     scene.Open(error, false);
-    auto* camera = render::Camera::Main();
+    auto* camera = render::Camera::Main(scene.engine->world());
     std::size_t drawn = 0;
     for (auto _ : state) {
         auto queue = render::RenderQueue::Gather(scene.engine->world());

@@ -38,7 +38,7 @@ struct SavedGame {
     }
 
     test::HeadlessEngine host;
-    test::SavesApp app;
+    test::SavesApp app{*host.engine};
 };
 
 void BM_SaveMainThread_CreateSave(benchmark::State& state) {

@@ -17,19 +17,19 @@ void BM_TweenStage(benchmark::State& state) {
     test::HeadlessEngine host;
     host.world().CreateScene("Bench");
     const auto count = state.range(0);
+    auto& manager = engine::tween::TweenManager::Of(*host.engine);
     std::vector<engine::scene::Transform*> targets;
     for (int64_t i = 0; i < count; ++i) {
         auto& t = host.world().CreateGameObject("Moving").transform();
         targets.push_back(&t);
         if (i % 10 == 0) {
-            auto sequence = Tweens::Sequence();
+            auto sequence = Tweens::Sequence(manager);
             sequence.Append(Tweens::LocalMoveX(t, 5, 0.5f)).Join(Tweens::Scale(t, 2, 0.25f)).AppendInterval(0.1f);
             sequence.SetLoops(-1, LoopType::Yoyo);
         } else {
             Tweens::LocalMove(t, {1, 2, 3}, 1).SetLoops(-1, LoopType::Yoyo);
         }
     }
-    auto& manager = engine::tween::TweenManager::Current();
     for (auto _ : state) manager.Update();
     state.counters["ns_per_tween"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -40,7 +40,8 @@ void BM_IsTweening(benchmark::State& state) {
     test::HeadlessEngine host;
     host.world().CreateScene("Bench");
     auto& t = host.world().CreateGameObject("Moving").transform();
-    for (int64_t i = 0; i < state.range(0); ++i) Tweens::Float(0, 1, 10, nullptr);
+    for (int64_t i = 0; i < state.range(0); ++i)
+        Tweens::Float(engine::tween::TweenManager::Of(*host.engine), 0, 1, 10, nullptr);
     Tweens::Scale(t, 2, 10);
     for (auto _ : state) benchmark::DoNotOptimize(Tweens::IsTweening(&t));
 }

@@ -4,12 +4,16 @@
 #include "engine/app/StateDump.h"
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/camera/RegisterCameraComponents.h"
+#include "engine/di/Containers.h"
 #include "engine/di/InstallerRegistry.h"
 #include "engine/di/SceneContext.h"
 #include "engine/path/RegisterPathComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/GameFlowInstaller.h"
+#include "game/GearbrawlInstaller.h"
+#include "game/LevelBasedInstaller.h"
 #include "game/ads/InterstitialConfig.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsFacebookPlatformInstaller.h"
@@ -21,8 +25,8 @@
 #include "game/analytics/YandexMetricaAnalyticsInstaller.h"
 #include "game/analyticsrouters/FPSCounter.h"
 #include "game/analyticsrouters/GameAnalyticsInstaller.h"
-#include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arena/RegisterArenaComponents.h"
+#include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arenabounds/RoundBounds.h"
 #include "game/attacks/RegisterAttackComponents.h"
 #include "game/bots/RegisterBotComponents.h"
@@ -35,7 +39,6 @@
 #include "game/configs/ConfigurableRegistry.h"
 #include "game/core/AppContext.h"
 #include "game/core/AppRoot.h"
-#include "game/core/AsyncTools.h"
 #include "game/core/ContextInstallersHolder.h"
 #include "game/core/CoreInstaller.h"
 #include "game/core/CoroutineProvider.h"
@@ -43,21 +46,18 @@
 #include "game/core/NextFrameHelper.h"
 #include "game/damagers/RegisterDamagerComponents.h"
 #include "game/debug/DebugPanelInstaller.h"
-#include "game/GameFlowInstaller.h"
 #include "game/flow/GameSceneChecker.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/GearbrawlInstaller.h"
 #include "game/flow/InitialSplash.h"
-#include "game/LevelBasedInstaller.h"
 #include "game/flow/Scenes.h"
 #include "game/flow/SimpleSplash.h"
 #include "game/input/InputInstaller.h"
 #include "game/input/InputLogger.h"
 #include "game/input/JoystickView.h"
-#include "game/levels/LastAttemptSave.h"
 #include "game/levels/IAttemptProvider.h"
 #include "game/levels/ILevelProvider.h"
 #include "game/levels/ILevelStateProvider.h"
+#include "game/levels/LastAttemptSave.h"
 #include "game/levels/LevelBasedConfigs.h"
 #include "game/levels/LevelSave.h"
 #include "game/levels/LevelsSettingsConfig.h"
@@ -155,9 +155,10 @@ void RegisterSaveBlocks() {
     saves::SaveComponentTypes::Register<levels::UserSave>();
 }
 
+// Each reads the application container of the engine being described.
 void AddStateKeys() {
-    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
-        auto* app = engine::di::SceneContext::RootContainer();
+    engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
+        auto* app = engine::di::Containers::Of(engine.world()).application();
         nlohmann::json modules = nlohmann::json::array();
         if (auto* holder = app ? app->TryResolve<core::ContextInstallersHolder>() : nullptr)
             for (auto& name : holder->ModuleNames()) modules.push_back(name);
@@ -165,13 +166,13 @@ void AddStateKeys() {
         auto* started = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         state["gameStarted"] = started && started->gameStarted();
     });
-    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
-        auto* app = engine::di::SceneContext::RootContainer();
+    engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
+        auto* app = engine::di::Containers::Of(engine.world()).application();
         auto* report = app ? app->TryResolve<configs::ConfigFillReport>() : nullptr;
         state["configs"] = report ? report->ToJson() : nlohmann::json(nullptr);
     });
-    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
-        auto* app = engine::di::SceneContext::RootContainer();
+    engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
+        auto* app = engine::di::Containers::Of(engine.world()).application();
         nlohmann::json wallet = nlohmann::json::object();
         if (auto* accounts = dynamic_cast<wallet::Wallet*>(app ? app->TryResolve<wallet::IWallet>() : nullptr))
             for (auto& account : accounts->Accounts()) wallet[account->Currency().Name()] = account->Amount().value;
@@ -181,15 +182,15 @@ void AddStateKeys() {
             for (auto blocker : context->SaveBlockers()) blockers.push_back(EnumToString(blocker));
         state["saveBlockers"] = blockers;
     });
-    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
-        auto* app = engine::di::SceneContext::RootContainer();
+    engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
+        auto* app = engine::di::Containers::Of(engine.world()).application();
         nlohmann::json windows = nlohmann::json::array();
         if (auto* builder = app ? app->TryResolve<ui::UiBuilder>() : nullptr)
             for (auto& window : builder->CurrentWindows()) windows.push_back(TypeNameOf(typeid(*window)));
         state["windows"] = windows;
     });
-    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
-        auto* app = engine::di::SceneContext::RootContainer();
+    engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
+        auto* app = engine::di::Containers::Of(engine.world()).application();
         auto* progress = app ? app->TryResolve<levels::ILevelProvider>() : nullptr;
         auto* tracker = app ? app->TryResolve<levels::ILevelStateProvider>() : nullptr;
         nlohmann::json level = nullptr;
@@ -214,8 +215,8 @@ void AddStateKeys() {
                                                       {"overall", attempts->OverallStartedLevels()}}
                                      : nlohmann::json(nullptr);
     });
-    engine::app::StateDump::AddContributor([](nlohmann::json& state) {
-        auto* app = engine::di::SceneContext::RootContainer();
+    engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
+        auto* app = engine::di::Containers::Of(engine.world()).application();
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
         auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
@@ -244,8 +245,7 @@ void Gearbrawl::RegisterTypes() {
 
 void Gearbrawl::Boot(engine::app::Engine& engine) {
     RegisterTypes();
-    core::AsyncTools::Initialize();
-    core::NextFrameHelper::Initialize();
+    core::NextFrameHelper::Of(engine);
     engine.world().LoadSceneAsync(flow::Scenes::Splash);
 }
 

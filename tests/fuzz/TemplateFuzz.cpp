@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        scene::GameObject& root = scene::Instantiate(source);
+        scene::GameObject& root = scene::Instantiate(source, *engine.world().activeScene());
         engine.world().Destroy(root);
     } catch (const gb::Error&) {
         // Invalid template data: nothing was built.

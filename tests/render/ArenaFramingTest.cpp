@@ -56,11 +56,11 @@ protected:
     }
 
     bool Started() {
-        auto* root = di::SceneContext::RootContainer();
+        auto* root = di::Containers::Of(world()).application();
         auto* awaiter = root ? root->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     }
-    di::Container& app() { return *di::SceneContext::RootContainer(); }
+    di::Container& app() { return *di::Containers::Of(world()).application(); }
 
     // Draws the rim models alone, in their colours, over black.
     PixelBuffer RimOnly() {
@@ -72,7 +72,7 @@ protected:
                 renderer->SetEnabled(false);
         for (auto* canvas : world().FindObjectsOfType<ui::Canvas>()) canvas->SetEnabled(false);
         for (auto* lighting : world().FindObjectsOfType<Lighting>()) lighting->fog = false;
-        Camera::Main()->backgroundColor = {0, 0, 0, 1};
+        Camera::Main(world())->backgroundColor = {0, 0, 0, 1};
         return Frame();
     }
 
@@ -81,7 +81,7 @@ protected:
 
 // The floor's edge, projected by the main camera, then the rim models as drawn.
 TEST_P(ArenaFramingTest, TheWholeRimIsInsideTheSideMargins) {
-    auto* camera = Camera::Main();
+    auto* camera = Camera::Main(world());
     ASSERT_NE(camera, nullptr);
     for (int i = 0; i < 64; ++i) {
         float angle = 6.2831853f * static_cast<float>(i) / 64;

@@ -33,7 +33,7 @@ TEST_F(BattleFrameTest, EveryCarAndItsNameLabelAreInThePicture) {
     auto* app = static_cast<di::Container*>(nullptr);
     for (int i = 0; i < 300; ++i) {
         Step();
-        app = di::SceneContext::RootContainer();
+        app = di::Containers::Of(world()).application();
         auto* started = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         if (started && started->gameStarted()) break;
     }
@@ -50,7 +50,7 @@ TEST_F(BattleFrameTest, EveryCarAndItsNameLabelAreInThePicture) {
 
     const auto cars = app->Resolve<spawning::CharacterViewsProvider>().Characters();
     ASSERT_EQ(cars.size(), 4u);
-    Camera* camera = Camera::Main();
+    Camera* camera = Camera::Main(world());
     ASSERT_NE(camera, nullptr);
     for (cars::CharacterView* car : cars) {
         SCOPED_TRACE(car->gameObject().name());

@@ -80,6 +80,7 @@ protected:
         scene::InstantiateOptions options;
         options.position = at;
         options.rotation = scene::Transform::FromEuler({0, yaw, 0});
+        options.scene = world().activeScene();
         scene::Instantiate(look, options);
     }
 

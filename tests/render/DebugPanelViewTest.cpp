@@ -5,6 +5,7 @@
 #include "game/debug/DebugPanelView.h"
 #include "game/debug/FrameTimes.h"
 #include "render/GlFixture.h"
+#include "support/EngineContainer.h"
 
 namespace gb::debug {
 namespace {
@@ -28,14 +29,15 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        container.Bind<DebugPanel>().AsSingle();
-        container.BindInterfacesAndSelfTo<DebugPanelView>().AsSingle();
-        container.Start();
-        panel = &container.Resolve<DebugPanel>();
-        view = &container.Resolve<DebugPanelView>();
+        container = std::make_unique<gb::test::EngineContainer>(*engine);
+        container->Bind<DebugPanel>().AsSingle();
+        container->BindInterfacesAndSelfTo<DebugPanelView>().AsSingle();
+        container->Start();
+        panel = &container->Resolve<DebugPanel>();
+        view = &container->Resolve<DebugPanelView>();
     }
     void TearDown() override {
-        container.Dispose();
+        if (container) container->Dispose();
         GlTest::TearDown();
     }
     void Press(SDL_Scancode key) {
@@ -49,7 +51,7 @@ protected:
         }
     }
 
-    engine::di::Container container;
+    std::unique_ptr<gb::test::EngineContainer> container;
     DebugPanel* panel = nullptr;
     DebugPanelView* view = nullptr;
 };
@@ -85,7 +87,7 @@ TEST_F(DebugPanelViewTest, TheKeyboardWorksAToggleAndTheChoiceRunsAfterTheFrame)
 TEST_F(DebugPanelViewTest, DisposingTheViewTakesItOffTheScreen) {
     platform->SetDebugGuiOpen(true);
     Step();
-    container.Dispose();
+    container->Dispose();
     EXPECT_NO_FATAL_FAILURE(Step(2)) << "the platform no longer calls into the view";
 }
 

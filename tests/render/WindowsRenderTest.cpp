@@ -86,11 +86,11 @@ protected:
     }
 
     bool Started() {
-        auto* app = engine::di::SceneContext::RootContainer();
+        auto* app = engine::di::Containers::Of(engine->world()).application();
         auto* awaiter = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     }
-    engine::di::Container& app() { return *engine::di::SceneContext::RootContainer(); }
+    engine::di::Container& app() { return *engine::di::Containers::Of(engine->world()).application(); }
     ui::UiTapper& tapper() { return app().Resolve<ui::UiTapper>(); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine->Frame();

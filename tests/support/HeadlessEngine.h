@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/di/Containers.h"
 #include "support/TempDir.h"
 
 namespace gb::test {
@@ -32,6 +33,8 @@ public:
         for (int i = 0; i < frames; ++i) engine->Frame();
     }
     engine::scene::World& world() { return engine->world(); }
+    // The application container, once the game's start-up has made it.
+    engine::di::Container* appContainer() const { return engine::di::Containers::Of(engine->world()).application(); }
     engine::core::Clock& clock() { return engine->clock(); }
     int frame() { return engine->clock().frameCount(); }
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/di/Containers.h"
 #include "engine/di/SignalBus.h"
 #include "game/core/AppContext.h"
 #include "game/core/BindSignalCommandToBinder.h"
@@ -11,8 +13,8 @@
 #include "game/core/CoreInstaller.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/StartModulesCommand.h"
-#include "game/debug/DebugPanelInstaller.h"
 #include "game/crafting/RegisterCurrencies.h"
+#include "game/debug/DebugPanelInstaller.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SaveWorker.h"
@@ -29,7 +31,7 @@ namespace gb::test {
 
 // An application container with the real saves and wallet modules and the game's currencies,
 // started the way the game starts its saves: read the stored save, run the module initializers,
-// apply the save, unblock saving. Runs in the current engine; the caller steps
+// apply the save, unblock saving. Runs in the engine it is given; the caller steps
 // frames. Declared after the engine it runs in, so it is disposed (and flushes its saves) first.
 class SavesApp {
 public:
@@ -40,7 +42,8 @@ public:
         std::function<void(engine::di::Container&)> bindings;
     };
 
-    explicit SavesApp(Options options = {}) : options_(std::move(options)) {
+    explicit SavesApp(engine::app::Engine& engine, Options options = {})
+        : container(engine::di::Containers::Of(engine.world())), options_(std::move(options)) {
         saves::SaveComponentTypes::Register<wallet::WalletSave>();
         registry_.Register<core::CoreInstaller>();
         registry_.Register<debug::DebugPanelInstaller>();

@@ -73,13 +73,12 @@ void AnimationController::Awake() {
 }
 
 void AnimationController::OnEnable() {
-    AnimationSystem::Current().Add(*this);
+    AnimationSystem::Of(app::Engine::Of(gameObject())).Add(*this);
 }
 
 void AnimationController::OnDisable() {
-    // Leaving never makes the system (nor needs an engine): at shutdown there may be neither.
-    if (auto* engine = app::Engine::TryCurrent())
-        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(*this);
+    // Leaving never makes the system: at shutdown it may be gone.
+    if (auto* system = app::Engine::Of(gameObject()).FindService<AnimationSystem>()) system->Remove(*this);
 }
 
 bool AnimationController::Holds(const ControllerTransition& t) const {

@@ -20,10 +20,6 @@ AnimationSystem& AnimationSystem::Of(app::Engine& engine) {
     return system;
 }
 
-AnimationSystem& AnimationSystem::Current() {
-    return Of(app::Engine::Current());
-}
-
 void AnimationSystem::Add(AnimationPlayer& player) {
     if (std::find(players_.begin(), players_.end(), &player) == players_.end()) players_.push_back(&player);
 }

@@ -22,7 +22,6 @@ public:
 
     // The engine's system, made (and hooked into its frame) on first call.
     static AnimationSystem& Of(app::Engine& engine);
-    static AnimationSystem& Current();
 
     void Add(AnimationPlayer& player);
     void Remove(AnimationPlayer& player);

@@ -13,7 +13,6 @@
 
 namespace gb::engine::app {
 namespace {
-Engine* g_engine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr std::size_t kWorkerThreads = 2;
 }  // namespace
@@ -25,9 +24,7 @@ Engine::Engine(Options options)
       pacer_(wallClock_),
       preferences_(info_.dataDirectory / "prefs.json", serial::ParseJson),
       platform_(options.platform ? std::move(options.platform) : std::make_unique<NullPlatform>()),
-      threadPool_(std::make_unique<async::ThreadPool>(kWorkerThreads)),
-      previous_(g_engine) {
-    g_engine = this;
+      threadPool_(std::make_unique<async::ThreadPool>(kWorkerThreads)) {
     async::MainThread::SetCurrentAsMain();
     std::error_code ec;
     std::filesystem::create_directories(info_.dataDirectory, ec);
@@ -43,6 +40,7 @@ Engine::Engine(Options options)
     scene::Resources::SetRoot(info_.assetsDirectory);
     preferences_.Load();
     world_ = std::make_unique<scene::World>(clock_);
+    world_->LinkService(*this);
     world_->SetSceneSource(&scene::BuildSceneFromAssets);
     world_->AddSceneBuiltHook(&di::SceneContext::RunContextsOf);
     scene::ComponentRegistry::Register<di::SceneContext>();
@@ -52,7 +50,6 @@ Engine::Engine(Options options)
 Engine::~Engine() {
     Shutdown();
     async::MainThread::Clear();
-    g_engine = previous_;
 }
 
 bool Engine::Shutdown() {
@@ -60,7 +57,7 @@ bool Engine::Shutdown() {
         shutDown_ = true;
         NotifyQuit();
         world_.reset();
-        while (!services_.empty()) services_.pop_back();
+        services_.Clear();
         // Answers that arrive now post to a main thread that is about to be cleared: they are ignored.
         threadPool_.reset();
         savedAtShutdown_ = preferences_.Flush();
@@ -69,12 +66,10 @@ bool Engine::Shutdown() {
     return savedAtShutdown_;
 }
 
-Engine& Engine::Current() {
-    if (!g_engine) throw InvalidOperationError("No engine is running");
-    return *g_engine;
+Engine& Engine::Of(const scene::World& world) {
+    if (auto* engine = world.FindService<Engine>()) return *engine;
+    throw InvalidOperationError("The world has no engine");
 }
-
-Engine* Engine::TryCurrent() { return g_engine; }
 
 void Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
     hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
@@ -118,7 +113,7 @@ void Engine::Frame() {
 
     world_->RunUpdate();
     world_->FlushDestroyed();
-    di::Container::TickAll();
+    di::Containers::Of(*world_).Tick();
     world_->RunRoutines();
     world_->FlushDestroyed();
     RunStage(FrameStage::NextFrame);
@@ -133,7 +128,7 @@ void Engine::Frame() {
     world_->FlushDestroyed();
 
     world_->RunLateUpdate();
-    di::Container::LateTickAll();
+    di::Containers::Of(*world_).LateTick();
     world_->FlushDestroyed();
     RunStage(FrameStage::Cameras);
 

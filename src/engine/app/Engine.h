@@ -15,6 +15,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/ServiceTable.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/World.h"
@@ -37,10 +38,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static Engine* TryCurrent();
+    // The engine that runs this world: how a scene object reaches the engine's services
+    // (`PhysicsWorld::Of(Engine::Of(gameObject().world()))`).
+    static Engine& Of(const scene::World& world);
+    static Engine& Of(const scene::GameObject& object) { return Of(object.world()); }
 
     core::AppInfo& info() { return info_; }
+    const core::AppInfo& info() const { return info_; }
     core::Clock& clock() { return clock_; }
     core::Preferences& preferences() { return preferences_; }
     scene::World& world() { return *world_; }
@@ -58,16 +62,11 @@ public:
     // engine: destroyed after the world, newest first, before the platform.
     template <class T>
     T* FindService() const {
-        for (auto& [type, service] : services_)
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
-        return nullptr;
+        return services_.FindService<T>();
     }
     template <class T>
     T& SetService(std::unique_ptr<T> service) {
-        T& ref = *service;
-        std::erase_if(services_, [](auto& entry) { return entry.first == std::type_index(typeid(T)); });
-        services_.emplace_back(std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)));
-        return ref;
+        return services_.SetService(std::move(service));
     }
 
     // Runs one whole frame.
@@ -107,7 +106,7 @@ private:
     input::Keyboard keyboard_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<async::ThreadPool> threadPool_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    core::ServiceTable services_;
     std::unique_ptr<scene::World> world_;
     std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(FrameStage::Count)> hooks_;
     std::vector<std::function<void(bool)>> pauseListeners_;
@@ -119,7 +118,6 @@ private:
     bool dataDirectoryUnwritable_ = false;  // found so at start-up
     bool shutDown_ = false;
     bool savedAtShutdown_ = true;
-    Engine* previous_;
 };
 
 }  // namespace gb::engine::app

@@ -31,7 +31,7 @@ nlohmann::json StateDump::Collect(Engine& engine) {
     state["scenes"] = scenes;
     for (auto& contributor : Contributors()) {
         try {
-            contributor(state);
+            contributor(engine, state);
         } catch (const std::exception& e) {
             core::Log::Exception(e);
         }

@@ -11,7 +11,8 @@ class Engine;
 // subsystem contributes.
 class StateDump {
 public:
-    using Contributor = std::function<void(nlohmann::json& state)>;
+    // Adds the keys of one subsystem of `engine`.
+    using Contributor = std::function<void(Engine& engine, nlohmann::json& state)>;
 
     static void AddContributor(Contributor contributor);
     static void ClearContributors();

@@ -12,9 +12,9 @@ constexpr float kMaxPitch = 3;
 // Frame times add up in floats; a clip within a tenth of a millisecond of its end has ended.
 constexpr float kTimeEpsilon = 1e-4f;
 
-AudioDevice* Device() {
-    auto* engine = app::Engine::TryCurrent();
-    return engine ? &AudioDevice::Of(*engine) : nullptr;
+// The device of the engine that runs the source's world.
+AudioDevice* Device(const AudioSource& source) {
+    return &AudioDevice::Of(app::Engine::Of(source.gameObject()));
 }
 }  // namespace
 
@@ -33,7 +33,7 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 float AudioSource::Gain() const {
-    AudioDevice* device = Device();
+    AudioDevice* device = Device(*this);
     float level = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f;
     if (!device) return 0;
     // A source routed to no group plays at its own volume.
@@ -54,12 +54,12 @@ void AudioSource::Begin() {
     position_ = 0;
     playingPitch_ = std::isfinite(pitch) ? std::clamp(pitch, -kMaxPitch, kMaxPitch) : 1.f;
     sentGain_ = Gain();
-    if (AudioDevice* device = Device()) voice_ = device->Start(clip(), sentGain_, playingPitch_, loop);
+    if (AudioDevice* device = Device(*this)) voice_ = device->Start(clip(), sentGain_, playingPitch_, loop);
 }
 
 void AudioSource::Stop() {
     if (voice_ != 0)
-        if (AudioDevice* device = Device()) device->Stop(voice_);
+        if (AudioDevice* device = Device(*this)) device->Stop(voice_);
     voice_ = 0;
     state_ = State::Stopped;
     delayLeft_ = 0;
@@ -71,7 +71,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Update() {
     if (state_ == State::Stopped) return;
-    float dt = scene::World::Current().clock().unscaledDeltaTime();
+    float dt = gameObject().world().clock().unscaledDeltaTime();
     if (state_ == State::Waiting) {
         delayLeft_ -= dt;
         if (delayLeft_ > kTimeEpsilon) return;
@@ -92,7 +92,7 @@ void AudioSource::Update() {
     float gain = Gain();
     if (gain != sentGain_) {
         sentGain_ = gain;
-        if (AudioDevice* device = Device()) device->SetGain(voice_, gain);
+        if (AudioDevice* device = Device(*this)) device->SetGain(voice_, gain);
     }
 }
 

@@ -13,11 +13,11 @@
 namespace gb::engine::camera {
 
 void CameraBrain::OnEnable() {
-    CameraSystem::Current().Add(*this);
+    CameraSystem::Of(app::Engine::Of(gameObject())).Add(*this);
 }
 
 void CameraBrain::OnDisable() {
-    CameraSystem::Current().Remove(*this);
+    CameraSystem::Of(app::Engine::Of(gameObject())).Remove(*this);
 }
 
 Vcam* CameraBrain::ActiveVirtualCamera() const {
@@ -25,12 +25,12 @@ Vcam* CameraBrain::ActiveVirtualCamera() const {
 }
 
 void CameraBrain::UpdateCamera() {
-    Vcam* live = CameraSystem::Current().Live();
+    Vcam* live = CameraSystem::Of(app::Engine::Of(gameObject())).Live();
     if (!live) {
         blending_ = false;
         return;
     }
-    float deltaTime = app::Engine::Current().clock().deltaTime();
+    float deltaTime = gameObject().world().clock().deltaTime();
     if (live != active_.get()) {
         blending_ = hasOutput_ && defaultBlend.duration > 0;
         blendFrom_ = output_;

@@ -17,10 +17,6 @@ CameraSystem& CameraSystem::Of(app::Engine& engine) {
     return system;
 }
 
-CameraSystem& CameraSystem::Current() {
-    return Of(app::Engine::Current());
-}
-
 void CameraSystem::Add(Vcam& vcam) {
     Remove(vcam);
     vcams_.push_back({&vcam, nextOrder_++});

@@ -18,7 +18,6 @@ class CameraSystem {
 public:
     // The engine's system, made (and hooked into its frame) on first call.
     static CameraSystem& Of(app::Engine& engine);
-    static CameraSystem& Current();
 
     void Add(Vcam& vcam);
     void Remove(Vcam& vcam);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/app/Engine.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/camera/VcamExtension.h"
 #include "engine/scene/Transform.h"
@@ -18,11 +19,11 @@ scene::Transform* TransformOf(const scene::Ref<scene::GameObject>& target) {
 
 void Vcam::OnEnable() {
     snapped_ = false;
-    CameraSystem::Current().Add(*this);
+    CameraSystem::Of(app::Engine::Of(gameObject())).Add(*this);
 }
 
 void Vcam::OnDisable() {
-    CameraSystem::Current().Remove(*this);
+    CameraSystem::Of(app::Engine::Of(gameObject())).Remove(*this);
 }
 
 void Vcam::SetFollow(scene::Transform* target) {

@@ -10,21 +10,25 @@
 #include "engine/scene/World.h"
 
 namespace gb::engine::di {
-namespace {
-std::vector<Container*>& Started() {
-    static std::vector<Container*> started;
-    return started;
+Container::Container(Container* parent) : parent_(parent) {
+    if (parent) containers_ = parent->containers_;
 }
-}  // namespace
 
-Container::Container(Container* parent) : parent_(parent) {}
+Container::Container(Containers& containers, Container* parent)
+    : parent_(parent), containers_(containers.weak_from_this()) {}
 
 Container::~Container() { Dispose(); }
 
+scene::World& Container::world() const {
+    auto containers = containers_.lock();
+    if (!containers) throw InvalidOperationError("The container belongs to no world");
+    return containers->world();
+}
+
 scene::Scene* Container::scene() const {
     if (scene_) return scene_;
-    auto* world = scene::World::TryCurrent();
-    return world ? world->activeScene() : nullptr;
+    auto containers = containers_.lock();
+    return containers ? containers->world().activeScene() : nullptr;
 }
 
 std::string Container::UnableToResolve(const std::string& type, const std::string& forType, const Id& id) {
@@ -150,7 +154,7 @@ scene::GameObject& Container::InstantiatePrefab(std::string_view resourcePath, s
 void Container::Start() {
     if (started_) return;
     started_ = true;
-    Started().push_back(this);
+    if (auto containers = containers_.lock()) containers->Add(*this);
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i].provider->nonLazy) Get(bindings_[i], nullptr);
     for (IInitializable* init : OwnOf<IInitializable>()) init->Initialize();
@@ -196,8 +200,7 @@ void Container::LateTick() {
 void Container::Dispose() {
     if (disposed_) return;
     disposed_ = true;
-    auto& started = Started();
-    started.erase(std::remove(started.begin(), started.end(), this), started.end());
+    if (auto containers = containers_.lock()) containers->Remove(*this);
     tickables_.clear();
     lateTickables_.clear();
     if (started_) {
@@ -221,19 +224,5 @@ void Container::Dispose() {
     for (auto& b : bindings_) b.provider->instance.reset();
     while (!created_.empty()) created_.pop_back();
 }
-
-namespace {
-// A tick may dispose another container (a scene unloading), so each is checked first.
-void ForEachStarted(void (Container::*call)()) {
-    core::ForEachOfSnapshot<32>(Started(), [call](Container* c) {
-        auto& now = Started();
-        if (std::find(now.begin(), now.end(), c) != now.end()) (c->*call)();
-    });
-}
-}  // namespace
-
-void Container::TickAll() { ForEachStarted(&Container::Tick); }
-
-void Container::LateTickAll() { ForEachStarted(&Container::LateTick); }
 
 }  // namespace gb::engine::di

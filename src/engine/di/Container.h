@@ -11,9 +11,11 @@
 #include "engine/core/Error.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Args.h"
+#include "engine/di/Containers.h"
 #include "engine/di/Id.h"
 #include "engine/di/Interfaces.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/World.h"
 
 namespace gb::engine::scene {
 class GameObject;
@@ -47,6 +49,11 @@ enum class Scope { Transient, Single };
 // then releases the objects newest first. A scene's container is disposed when its scene
 // unloads, the application container when the game closes.
 //
+// Reaching it. There is no current container: the application container is
+// Containers::Of(world).application(); a scene's container belongs to its SceneContext; objects
+// and installers are given the container that injects them (Injector::container()). A container
+// of a world links to it weakly: it may outlive the world (it is then no longer ticked).
+//
 // Threads. Binding, resolving, ticking and disposing are main-thread work; a container is
 // not locked. Services that do work on worker threads hand results back with
 // MainThread::Post.
@@ -71,12 +78,17 @@ public:
         int order = 0;
     };
 
+    // A container of its own (tests, tools), or a child that joins its parent's world.
     explicit Container(Container* parent = nullptr);
+    // A container of a world: started, it is ticked with the world's other containers.
+    explicit Container(Containers& containers, Container* parent = nullptr);
     ~Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
     Container* parent() const { return parent_; }
+    // The world this container makes objects in; an InvalidOperationError for one of its own.
+    scene::World& world() const;
     // The scene new objects of FromNewComponentOnNewGameObject go to (default: the active scene).
     void SetScene(scene::Scene* scene) { scene_ = scene; }
     scene::Scene* scene() const;
@@ -143,10 +155,6 @@ public:
     void Dispose();
     bool started() const { return started_; }
 
-    // Every started container, in start order; the engine ticks them each frame.
-    static void TickAll();
-    static void LateTickAll();
-
     static std::string UnableToResolve(const std::string& type, const std::string& forType, const Id& id);
 
     // Used by the binding builders.
@@ -162,6 +170,7 @@ private:
     std::vector<L*> OwnOf();
 
     Container* parent_;
+    std::weak_ptr<Containers> containers_;
     scene::Scene* scene_ = nullptr;
     std::unordered_map<std::type_index, std::vector<std::size_t>> index_;
     std::vector<Binding> bindings_;
@@ -220,7 +229,7 @@ void Container::Inject(T& object, Args* args, const std::string& typeName) {
 
 template <class T>
 T& Container::InstantiateComponentOnNewGameObject(const std::string& name) {
-    auto& world = scene::World::Current();
+    scene::World& world = this->world();
     scene::GameObject& go = world.CreateGameObject(name, scene());
     go.SetActive(false);
     T& component = go.AddComponent<T>();

@@ -33,8 +33,8 @@ GameObjectPool::GameObjectPool(Container& container, std::shared_ptr<const scene
                               },
                           .onDropped =
                               [](scene::GameObject& go) {
-                                  if (auto* world = scene::World::TryCurrent(); world && !go.IsDestroyed())
-                                      world->Destroy(go);
+                                  // Destroyed already when the world went first.
+                                  if (!go.IsDestroyed()) go.world().Destroy(go);
                               },
                       }) {}
 

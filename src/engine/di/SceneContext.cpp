@@ -7,8 +7,6 @@
 
 namespace gb::engine::di {
 namespace {
-Container* g_root = nullptr;
-
 std::map<std::string, InstallerRegistry::Factory, std::less<>>& Factories() {
     static std::map<std::string, InstallerRegistry::Factory, std::less<>> factories;
     return factories;
@@ -27,16 +25,15 @@ std::unique_ptr<Installer> InstallerRegistry::Create(std::string_view name) {
 
 SceneContext::~SceneContext() { OnDestroy(); }
 
-Container* SceneContext::RootContainer() { return g_root; }
-
 void SceneContext::Run() { RunWith(gameObject().scene().roots()); }
 
 void SceneContext::RunWith(const std::vector<scene::GameObject*>& objects) {
     if (container_) return;
-    if (root && g_root) throw InvalidOperationError("There is already an application container");
-    container_ = std::make_unique<Container>(root ? nullptr : g_root);
+    Containers& containers = Containers::Of(gameObject().world());
+    if (root && containers.application()) throw InvalidOperationError("There is already an application container");
+    container_ = std::make_unique<Container>(containers, root ? nullptr : containers.application());
     container_->SetScene(&gameObject().scene());
-    if (root) g_root = container_.get();
+    if (root) containers.SetApplication(container_.get());
     for (const auto& name : installers) {
         installed_.push_back(InstallerRegistry::Create(name));
         Installer& installer = *installed_.back();
@@ -60,7 +57,6 @@ void SceneContext::RunContextsOf(scene::Scene& scene, const std::vector<scene::G
 void SceneContext::OnDestroy() {
     if (!container_) return;
     container_->Dispose();
-    if (g_root == container_.get()) g_root = nullptr;
     container_.reset();
     installed_.clear();
 }

@@ -12,7 +12,8 @@ namespace gb::engine::di {
 // The container of one scene. When its scene has been built, and before anything in
 // it wakes up, it installs the named installers, injects every object of the scene and
 // starts the container. The root context's container is the application container;
-// every other context's container is its child. Disposed with the scene.
+// every other context's container is its child (Containers::Of(world).application() finds it).
+// Disposed with the scene.
 class SceneContext : public scene::Behaviour {
 public:
     std::vector<std::string> installers;
@@ -33,8 +34,6 @@ public:
     bool HasRun() const { return container_ != nullptr; }
     Container* container() const { return container_.get(); }
 
-    // The application container, once its context has run.
-    static Container* RootContainer();
     // Runs the auto-run contexts among a freshly built scene's objects (a world hook).
     static void RunContextsOf(scene::Scene& scene, const std::vector<scene::GameObject*>& roots);
 

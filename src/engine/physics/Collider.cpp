@@ -35,7 +35,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Of(app::Engine::Current()).Attach(*this);
+    PhysicsWorld::Of(app::Engine::Of(gameObject())).Attach(*this);
 }
 
 void Collider::OnDisable() {

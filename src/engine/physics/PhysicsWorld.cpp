@@ -90,10 +90,6 @@ PhysicsWorld& PhysicsWorld::Of(app::Engine& engine) {
     return world;
 }
 
-PhysicsWorld& PhysicsWorld::Current() {
-    return Of(app::Engine::Current());
-}
-
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y) || !std::isfinite(gravity.z))
         throw ArgumentError("Gravity must be finite");

@@ -52,8 +52,6 @@ public:
 
     // The engine's physics, made on first use; it steps in the engine's physics stage.
     static PhysicsWorld& Of(app::Engine& engine);
-    // Of the current engine.
-    static PhysicsWorld& Current();
 
     glm::vec3 gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& gravity);

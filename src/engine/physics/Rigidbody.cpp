@@ -196,7 +196,7 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Of(app::Engine::Current()).Attach(*this);
+    PhysicsWorld::Of(app::Engine::Of(gameObject())).Attach(*this);
 }
 
 void Rigidbody::OnDisable() {

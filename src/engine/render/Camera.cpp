@@ -8,22 +8,18 @@
 
 namespace gb::engine::render {
 
-Camera* Camera::Main() {
-    auto* world = scene::World::TryCurrent();
-    if (!world) return nullptr;
+Camera* Camera::Main(const scene::World& world) {
     Camera* best = nullptr;
-    for (Camera* camera : world->FindObjectsOfType<Camera>()) {
+    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
         if (!camera->isActiveAndEnabled() || camera->renderType != CameraType::Base) continue;
         if (!best || camera->depth < best->depth) best = camera;
     }
     return best;
 }
 
-glm::vec2 Camera::ScreenSize() {
-    if (auto* engine = app::Engine::TryCurrent()) {
-        const auto& info = engine->info();
-        if (info.screenWidth > 0 && info.screenHeight > 0) return {info.screenWidth, info.screenHeight};
-    }
+glm::vec2 Camera::ScreenSize() const {
+    const auto& info = app::Engine::Of(gameObject()).info();
+    if (info.screenWidth > 0 && info.screenHeight > 0) return {info.screenWidth, info.screenHeight};
     return {540, 960};
 }
 

@@ -5,6 +5,10 @@
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Behaviour.h"
 
+namespace gb::engine::scene {
+class World;
+}
+
 namespace gb::engine::render {
 
 enum class CameraType { Base, Overlay };
@@ -53,11 +57,11 @@ public:
         v("referenceResolution", &Camera::referenceResolution);
     }
 
-    // The enabled base camera with the lowest depth in the loaded scenes, or nullptr.
-    static Camera* Main();
+    // The enabled base camera with the lowest depth in the world's loaded scenes, or nullptr.
+    static Camera* Main(const scene::World& world);
 
-    // The screen in pixels (the running engine's; the default window without one).
-    static glm::vec2 ScreenSize();
+    // The screen in pixels of the engine that runs this camera (the default window before it has one).
+    glm::vec2 ScreenSize() const;
     float aspect() const;
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
 

@@ -126,8 +126,7 @@ void GlRenderDevice::Render(scene::World& world, glm::ivec2 viewport) {
         ++stats_.cameras;
     }
     meshes_.Sweep();
-    if (auto* engine = app::Engine::TryCurrent())
-        if (auto* ui = engine->FindService<ui::UiSystem>()) ui_->Draw(*ui, viewport, stats_);
+    if (auto* ui = app::Engine::Of(world).FindService<ui::UiSystem>()) ui_->Draw(*ui, viewport, stats_);
     glDepthMask(GL_TRUE);
 }
 

@@ -162,11 +162,11 @@ void ParticleSystem::FinishIfDone() {
     core::ForEachOfSnapshot<4>(stoppedListeners_, [](const auto& entry) { entry.second(); });
     if (IsDestroyed()) return;
     if (stopAction == ParticleStopAction::Disable) gameObject().SetActive(false);
-    if (stopAction == ParticleStopAction::Destroy) scene::World::Current().Destroy(gameObject());
+    if (stopAction == ParticleStopAction::Destroy) gameObject().world().Destroy(gameObject());
 }
 
 void ParticleSystem::LateUpdate() {
-    const auto& clock = scene::World::Current().clock();
+    const auto& clock = gameObject().world().clock();
     Simulate(useUnscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());
 }
 

@@ -8,7 +8,7 @@
 namespace gb::engine::render {
 
 void TrailRenderer::LateUpdate() {
-    float now = scene::World::Current().clock().time();
+    float now = gameObject().world().clock().time();
     std::erase_if(points_, [&](const Point& p) { return now - p.time >= time; });
     if (!emitting) return;
     glm::vec3 here = transform().position();

@@ -10,17 +10,23 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (IsDestroyed() || !gameObject().activeInHierarchy()) return;
     if (enabled)
-        World::Current().Activate(*this);
+        gameObject().world().Activate(*this);
     else
-        World::Current().Deactivate(*this);
+        gameObject().world().Deactivate(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return running_; }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return World::Current().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return gameObject().world().StartRoutine(*this, std::move(routine));
+}
 
-void Behaviour::StopRoutine(RoutineHandle handle) { World::Current().StopRoutine(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    gameObject().world().StopRoutine(handle);
+}
 
-void Behaviour::StopAllRoutines() { World::Current().StopRoutines(*this); }
+void Behaviour::StopAllRoutines() {
+    gameObject().world().StopRoutines(*this);
+}
 
 }  // namespace gb::engine::scene

@@ -12,6 +12,10 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
+World& GameObject::world() const {
+    return scene_->world();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -23,7 +27,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    World& world = World::Current();
+    World& world = this->world();
     // Over snapshots: hooks may add or remove components and children while we walk.
     core::ForEachOfSnapshot<16>(components_, [&](const std::shared_ptr<Component>& c) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
@@ -42,7 +46,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t hooks
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     if (behaviour) behaviour->hooks_ = hooks;
     components_.push_back(std::move(component));
-    if (behaviour && activeInHierarchy_) World::Current().Activate(*behaviour);
+    if (behaviour && activeInHierarchy_) world().Activate(*behaviour);
 }
 
 int GameObject::RootIndex() const {

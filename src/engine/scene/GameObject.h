@@ -11,6 +11,7 @@
 namespace gb::engine::scene {
 
 class Scene;
+class World;
 
 // A named scene object with a transform and components. Create objects through the
 // world (World::CreateGameObject) or by instantiating a template.
@@ -26,6 +27,7 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return *scene_; }
+    World& world() const;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -53,12 +53,12 @@ void ResolveRefs(TemplateBuildState& state, const std::string& sourceName) {
 }  // namespace
 
 TemplateBuilder::TemplateBuilder(Scene& scene) : scene_(scene) {
-    holder_ = &World::Current().CreateGameObject("(building)", &scene);
+    holder_ = &scene.world().CreateGameObject("(building)", &scene);
     holder_->SetActive(false);
 }
 
 TemplateBuilder::~TemplateBuilder() {
-    if (holder_) World::Current().DestroyImmediate(*holder_);
+    if (holder_) scene_.world().DestroyImmediate(*holder_);
 }
 
 GameObject& TemplateBuilder::BuildNode(const json& node, Transform& parent, TemplateBuildState& state,
@@ -66,8 +66,7 @@ GameObject& TemplateBuilder::BuildNode(const json& node, Transform& parent, Temp
     serial::ReadContext ctx;
     ctx.user = &state;
     if (!node.is_object()) ctx.Fail("expected a template object");
-    World& world = World::Current();
-    GameObject& go = world.CreateGameObject(node.value("name", "GameObject"), &scene_);
+    GameObject& go = scene_.world().CreateGameObject(node.value("name", "GameObject"), &scene_);
     go.transform().SetParent(&parent, false);
     GameObject* previousRoot = state.refRoot;
     if (!state.refRoot || node.value("$refRoot", false)) state.refRoot = &go;
@@ -107,11 +106,11 @@ GameObject& TemplateBuilder::Build(const json& node, const std::string& sourceNa
         built = &BuildNode(node, holder_->transform(), state, sourceName);
         ResolveRefs(state, sourceName);
     } catch (const std::exception& e) {
-        if (built) World::Current().DestroyImmediate(*built);
+        if (built) scene_.world().DestroyImmediate(*built);
         // Whatever a failed node left under the holder goes with it.
         for (Transform* child : std::vector<Transform*>(holder_->transform().children())) {
             GameObject& go = child->gameObject();
-            if (std::find(roots_.begin(), roots_.end(), &go) == roots_.end()) World::Current().DestroyImmediate(go);
+            if (std::find(roots_.begin(), roots_.end(), &go) == roots_.end()) scene_.world().DestroyImmediate(go);
         }
         if (dynamic_cast<const FormatError*>(&e)) throw;
         throw FormatError("Template " + sourceName + ": " + e.what());
@@ -131,10 +130,15 @@ void TemplateBuilder::Release(Transform* parent) {
     roots_.clear();
 }
 
+GameObject& Instantiate(const Template& source, Scene& scene) {
+    InstantiateOptions options;
+    options.scene = &scene;
+    return Instantiate(source, options);
+}
+
 GameObject& Instantiate(const Template& source, const InstantiateOptions& options) {
     Scene* scene = options.scene;
     if (!scene && options.parent) scene = &options.parent->gameObject().scene();
-    if (!scene) scene = World::Current().activeScene();
     if (!scene) throw InvalidOperationError("No scene to instantiate " + source.path + " into");
     TemplateBuilder builder(*scene);
     GameObject& root = builder.Build(source.root, source.path);

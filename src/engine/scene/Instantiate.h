@@ -12,7 +12,7 @@ namespace gb::engine::scene {
 
 struct InstantiateOptions {
     Transform* parent = nullptr;  // nullptr: a root of `scene`
-    Scene* scene = nullptr;       // nullptr: the parent's scene, else the active scene
+    Scene* scene = nullptr;       // nullptr: the parent's scene (one of the two is needed)
     std::optional<glm::vec3> position;  // world pose of the new root
     std::optional<glm::quat> rotation;
     // Runs on the built tree while it is still inactive, before any Awake: the
@@ -23,7 +23,9 @@ struct InstantiateOptions {
 // Builds a copy of the template, inactive, resolves its references, lets
 // `beforeActivate` see it, then puts it in place, which wakes it. Throws FormatError
 // (and builds nothing) when the template data is invalid.
-GameObject& Instantiate(const Template& source, const InstantiateOptions& options = {});
+GameObject& Instantiate(const Template& source, const InstantiateOptions& options);
+// The same, as a root of `scene`.
+GameObject& Instantiate(const Template& source, Scene& scene);
 
 // Builds template trees under a hidden, inactive holder; the caller releases them.
 class TemplateBuilder {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace gb::engine::scene {
@@ -10,19 +11,23 @@ using Promise = Routine::promise_type;
 
 void Promise::unhandled_exception() { core::Log::Exception(std::current_exception()); }
 
+// A routine only runs once started, so it always has an owner when it waits.
+const core::Clock& Promise::clock() const {
+    return owner->gameObject().world().clock();
+}
+
 std::suspend_always Promise::await_transform(NextFrame) {
-    wait = {RoutineWait::Kind::Frame, World::Current().clock().frameCount(), 0, {}};
+    wait = {RoutineWait::Kind::Frame, clock().frameCount(), 0, {}};
     return {};
 }
 
 std::suspend_always Promise::await_transform(Seconds s) {
-    wait = {RoutineWait::Kind::GameTime, 0, World::Current().clock().time() + static_cast<double>(s.seconds), {}};
+    wait = {RoutineWait::Kind::GameTime, 0, clock().time() + static_cast<double>(s.seconds), {}};
     return {};
 }
 
 std::suspend_always Promise::await_transform(RealSeconds s) {
-    wait = {RoutineWait::Kind::RealTime, 0,
-            World::Current().clock().realtimeSinceStartup() + static_cast<double>(s.seconds), {}};
+    wait = {RoutineWait::Kind::RealTime, 0, clock().realtimeSinceStartup() + static_cast<double>(s.seconds), {}};
     return {};
 }
 

@@ -5,6 +5,10 @@
 #include <memory>
 #include <utility>
 
+namespace gb::engine::core {
+class Clock;
+}
+
 namespace gb::engine::scene {
 
 class Behaviour;
@@ -54,6 +58,7 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        const core::Clock& clock() const;
 
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(Seconds s);

@@ -6,16 +6,18 @@
 namespace gb::engine::scene {
 
 class GameObject;
+class World;
 
 // A named set of scene objects, loaded and unloaded as a whole. Owns its objects;
 // the hierarchy itself lives in the transforms.
 class Scene {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    Scene(std::string name, World& world) : name_(std::move(name)), world_(world) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    World& world() const { return world_; }
     bool isLoaded() const { return loaded_; }
     // Root objects in sibling order.
     const std::vector<GameObject*>& roots() const { return roots_; }
@@ -33,6 +35,7 @@ private:
     void RemoveRoot(GameObject& object);
 
     std::string name_;
+    World& world_;
     bool loaded_ = false;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

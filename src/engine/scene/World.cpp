@@ -7,14 +7,8 @@
 #include "engine/scene/Instantiate.h"
 
 namespace gb::engine::scene {
-namespace {
-World* g_current = nullptr;
-}  // namespace
-
-World::World(core::Clock& clock)
-    : clock_(clock), previous_(g_current), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+World::World(core::Clock& clock) : clock_(clock), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", *this)) {
     persistent_->loaded_ = true;
-    g_current = this;
 }
 
 World::~World() {
@@ -24,15 +18,7 @@ World::~World() {
     while (!scenes_.empty()) UnloadScene(*scenes_.back());
     UnloadScene(*persistent_);
     FlushDestroyed();
-    g_current = previous_;
 }
-
-World& World::Current() {
-    if (!g_current) throw InvalidOperationError("No world is running");
-    return *g_current;
-}
-
-World* World::TryCurrent() { return g_current; }
 
 GameObject& World::CreateGameObject(std::string name, Scene* scene) {
     Scene* target = scene ? scene : active_;
@@ -130,7 +116,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 Scene& World::CreateScene(const std::string& name) {
-    scenes_.push_back(std::make_unique<Scene>(name));
+    scenes_.push_back(std::make_unique<Scene>(name, *this));
     Scene& scene = *scenes_.back();
     scene.loaded_ = true;
     if (!active_) active_ = &scene;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ServiceTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +17,17 @@ namespace gb::engine::scene {
 
 // The running set of scenes and everything that lives in them: object creation and
 // destruction, the behaviour lifecycle, per-frame dispatch, routines and additive
-// scene loading. One world is current at a time (tests make their own).
+// scene loading. Each engine owns one world; several engines (and so worlds) may live in one
+// process and share nothing.
+//
+// Reaching services. There is no current world, engine or container: code reaches them through
+// what it is given. A scene object knows its world (GameObject::world(), through its scene); the
+// world holds the services of the higher layers that belong to its run in a table (FindService):
+// the engine that runs it (app::Engine::Of(world)) and the containers of its scenes
+// (di::Containers::Of(world)); the engine holds the renderer, audio device, physics, tweens,
+// animation and thread pool (X::Of(engine)). Behaviours and services made by a container receive
+// what they need by injection instead (the application container binds the engine, its clock and
+// its thread pool); installers get it from the container given to them.
 //
 // Stage order. The engine drives one frame as: scene operations (one load or unload step),
 // input, then per fixed step RunFixedUpdate and physics, RunUpdate (Start runs first for
@@ -50,10 +61,21 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static World* TryCurrent();
-
     core::Clock& clock() const { return clock_; }
+
+    // Services of higher layers that belong to this world's run, one per type (see above).
+    template <class T>
+    T* FindService() const {
+        return services_.FindService<T>();
+    }
+    template <class T>
+    T& SetService(std::unique_ptr<T> service) {
+        return services_.SetService(std::move(service));
+    }
+    template <class T>
+    void LinkService(T& service) {
+        services_.LinkService(service);
+    }
 
     // A new object at the root of `scene` (the active scene by default).
     GameObject& CreateGameObject(std::string name, Scene* scene = nullptr);
@@ -140,7 +162,8 @@ private:
     void UnloadScene(Scene& scene);
 
     core::Clock& clock_;
-    World* previous_;
+    // Declared first, so it goes after the scenes: their containers dispose into it.
+    core::ServiceTable services_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;

@@ -26,8 +26,8 @@ TweenManager& TweenManager::Of(app::Engine& engine) {
     return manager;
 }
 
-TweenManager& TweenManager::Current() {
-    return Of(app::Engine::Current());
+TweenManager& TweenManager::Of(const scene::GameObject& object) {
+    return Of(app::Engine::Of(object));
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {

@@ -10,6 +10,10 @@ namespace gb::engine::app {
 class Engine;
 }
 
+namespace gb::engine::scene {
+class GameObject;
+}
+
 namespace gb::engine::tween {
 
 // The engine service that plays every tween: once per frame, in the frame's tween stage, each
@@ -24,8 +28,8 @@ public:
 
     // The engine's manager, made (and hooked into its frame) on first call.
     static TweenManager& Of(app::Engine& engine);
-    // The running engine's manager.
-    static TweenManager& Current();
+    // The manager of the engine that runs the object's world.
+    static TweenManager& Of(const scene::GameObject& object);
 
     void Add(std::shared_ptr<TweenCore> tween);
     // The tween stage of one frame.

@@ -79,12 +79,20 @@ OffsetTween::Binder RotationBinder(Transform& t) {
 
 }  // namespace
 
-Tween Tweens::Play(std::shared_ptr<TweenCore> core) {
-    TweenManager::Current().Add(core);
+TweenManager& Tweens::ManagerOf(const scene::Component& component) {
+    return TweenManager::Of(component.gameObject());
+}
+
+TweenManager& Tweens::ManagerOf(const Transform& transform) {
+    return TweenManager::Of(transform.gameObject());
+}
+
+Tween Tweens::Play(TweenManager& tweens, std::shared_ptr<TweenCore> core) {
+    tweens.Add(core);
     return Tween(std::move(core));
 }
 
-Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+Tween Tweens::Float(TweenManager& tweens, float from, float to, float duration, std::function<void(float)> onValue) {
     auto current = std::make_shared<float>(from);
     auto core = std::make_shared<ValueTween<float>>([current] { return *current; },
                                                     [current, onValue = std::move(onValue)](const float& v) {
@@ -92,43 +100,45 @@ Tween Tweens::Float(float from, float to, float duration, std::function<void(flo
                                                         if (onValue) onValue(v);
                                                     },
                                                     to, duration);
-    return Play(std::move(core));
+    return Play(tweens, std::move(core));
 }
 
 Tween Tweens::Move(Transform& t, glm::vec3 world, float duration) {
-    return Play(Value<glm::vec3>(
-        t, &t, [&t] { return t.position(); }, [&t](const glm::vec3& v) { t.SetPosition(v); }, world, duration));
+    return Play(
+        t, Value<glm::vec3>(
+               t, &t, [&t] { return t.position(); }, [&t](const glm::vec3& v) { t.SetPosition(v); }, world, duration));
 }
 
 Tween Tweens::MoveX(Transform& t, float x, float duration) {
-    return Play(Axis(t, 0, false, x, duration));
+    return Play(t, Axis(t, 0, false, x, duration));
 }
 Tween Tweens::MoveY(Transform& t, float y, float duration) {
-    return Play(Axis(t, 1, false, y, duration));
+    return Play(t, Axis(t, 1, false, y, duration));
 }
 Tween Tweens::MoveZ(Transform& t, float z, float duration) {
-    return Play(Axis(t, 2, false, z, duration));
+    return Play(t, Axis(t, 2, false, z, duration));
 }
 
 Tween Tweens::LocalMove(Transform& t, glm::vec3 local, float duration) {
-    return Play(Value<glm::vec3>(
-        t, &t, [&t] { return t.localPosition(); }, [&t](const glm::vec3& v) { t.SetLocalPosition(v); }, local,
-        duration));
+    return Play(t, Value<glm::vec3>(
+                       t, &t, [&t] { return t.localPosition(); }, [&t](const glm::vec3& v) { t.SetLocalPosition(v); },
+                       local, duration));
 }
 
 Tween Tweens::LocalMoveX(Transform& t, float x, float duration) {
-    return Play(Axis(t, 0, true, x, duration));
+    return Play(t, Axis(t, 0, true, x, duration));
 }
 Tween Tweens::LocalMoveY(Transform& t, float y, float duration) {
-    return Play(Axis(t, 1, true, y, duration));
+    return Play(t, Axis(t, 1, true, y, duration));
 }
 Tween Tweens::LocalMoveZ(Transform& t, float z, float duration) {
-    return Play(Axis(t, 2, true, z, duration));
+    return Play(t, Axis(t, 2, true, z, duration));
 }
 
 Tween Tweens::Scale(Transform& t, glm::vec3 scale, float duration) {
-    return Play(Value<glm::vec3>(
-        t, &t, [&t] { return t.localScale(); }, [&t](const glm::vec3& v) { t.SetLocalScale(v); }, scale, duration));
+    return Play(t, Value<glm::vec3>(
+                       t, &t, [&t] { return t.localScale(); }, [&t](const glm::vec3& v) { t.SetLocalScale(v); }, scale,
+                       duration));
 }
 
 Tween Tweens::Scale(Transform& t, float scale, float duration) {
@@ -136,106 +146,87 @@ Tween Tweens::Scale(Transform& t, float scale, float duration) {
 }
 
 Tween Tweens::Rotate(Transform& t, glm::vec3 worldEuler, float duration) {
-    return Play(Value<glm::quat>(
-        t, &t, [&t] { return t.rotation(); }, [&t](const glm::quat& q) { t.SetRotation(q); },
-        Transform::FromEuler(worldEuler), duration));
+    return Play(t, Value<glm::quat>(
+                       t, &t, [&t] { return t.rotation(); }, [&t](const glm::quat& q) { t.SetRotation(q); },
+                       Transform::FromEuler(worldEuler), duration));
 }
 
 Tween Tweens::LocalRotate(Transform& t, glm::vec3 localEuler, float duration) {
-    return Play(Value<glm::quat>(
-        t, &t, [&t] { return t.localRotation(); }, [&t](const glm::quat& q) { t.SetLocalRotation(q); },
-        Transform::FromEuler(localEuler), duration));
+    return Play(t, Value<glm::quat>(
+                       t, &t, [&t] { return t.localRotation(); }, [&t](const glm::quat& q) { t.SetLocalRotation(q); },
+                       Transform::FromEuler(localEuler), duration));
 }
 
 Tween Tweens::Fade(ui::CanvasGroup& group, float alpha, float duration) {
-    return Play(Value<float>(
-        group, &group, [&group] { return group.alpha; }, [&group](const float& a) { group.alpha = a; }, alpha,
-        duration));
+    return Play(group, Value<float>(
+                           group, &group, [&group] { return group.alpha; },
+                           [&group](const float& a) { group.alpha = a; }, alpha, duration));
 }
 
 Tween Tweens::Fade(ui::Graphic& graphic, float alpha, float duration) {
-    return Play(Value<float>(
-        graphic, &graphic, [&graphic] { return graphic.color.a; }, [&graphic](const float& a) { graphic.color.a = a; },
-        alpha, duration));
+    return Play(graphic, Value<float>(
+                             graphic, &graphic, [&graphic] { return graphic.color.a; },
+                             [&graphic](const float& a) { graphic.color.a = a; }, alpha, duration));
 }
 
 Tween Tweens::Color(ui::Graphic& graphic, glm::vec4 color, float duration) {
-    return Play(Value<glm::vec4>(
-        graphic, &graphic, [&graphic] { return graphic.color; }, [&graphic](const glm::vec4& c) { graphic.color = c; },
-        color, duration));
+    return Play(graphic, Value<glm::vec4>(
+                             graphic, &graphic, [&graphic] { return graphic.color; },
+                             [&graphic](const glm::vec4& c) { graphic.color = c; }, color, duration));
 }
 
 Tween Tweens::AnchorPos(ui::RectTransform& rect, glm::vec2 position, float duration) {
-    return Play(Value<glm::vec2>(
-        rect, &rect, [&rect] { return rect.anchoredPosition; },
-        [&rect](const glm::vec2& p) { rect.anchoredPosition = p; }, position, duration));
+    return Play(rect, Value<glm::vec2>(
+                          rect, &rect, [&rect] { return rect.anchoredPosition; },
+                          [&rect](const glm::vec2& p) { rect.anchoredPosition = p; }, position, duration));
 }
 
 Tween Tweens::MaterialFloat(scene::Component& owner, render::Material& material, std::string property, float value,
                             float duration) {
-    return Play(Value<float>(
-        owner, &material, [&material, property] { return material.GetFloat(property); },
-        [&material, property](const float& v) { material.SetFloat(property, v); }, value, duration));
+    return Play(owner, Value<float>(
+                           owner, &material, [&material, property] { return material.GetFloat(property); },
+                           [&material, property](const float& v) { material.SetFloat(property, v); }, value, duration));
 }
 
 Tween Tweens::PunchScale(Transform& t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return Play(Offset<PunchTween>(t, ScaleBinder(t), punch, duration, vibrato, elasticity));
+    return Play(t, Offset<PunchTween>(t, ScaleBinder(t), punch, duration, vibrato, elasticity));
 }
 
 Tween Tweens::PunchPosition(Transform& t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return Play(Offset<PunchTween>(t, PositionBinder(t), punch, duration, vibrato, elasticity));
+    return Play(t, Offset<PunchTween>(t, PositionBinder(t), punch, duration, vibrato, elasticity));
 }
 
 Tween Tweens::PunchRotation(Transform& t, glm::vec3 punchDegrees, float duration, int vibrato, float elasticity) {
-    return Play(Offset<PunchTween>(t, RotationBinder(t), punchDegrees, duration, vibrato, elasticity));
+    return Play(t, Offset<PunchTween>(t, RotationBinder(t), punchDegrees, duration, vibrato, elasticity));
 }
 
 Tween Tweens::ShakeRotation(Transform& t, float duration, glm::vec3 strengthDegrees, int vibrato, float randomness,
                             bool fadeOut) {
-    return Play(Offset<ShakeTween>(t, RotationBinder(t), strengthDegrees, duration, vibrato, randomness, fadeOut));
+    return Play(t, Offset<ShakeTween>(t, RotationBinder(t), strengthDegrees, duration, vibrato, randomness, fadeOut));
 }
 
 Tween Tweens::ShakePosition(Transform& t, float duration, glm::vec3 strength, int vibrato, float randomness,
                             bool fadeOut) {
-    return Play(Offset<ShakeTween>(t, PositionBinder(t), strength, duration, vibrato, randomness, fadeOut));
+    return Play(t, Offset<ShakeTween>(t, PositionBinder(t), strength, duration, vibrato, randomness, fadeOut));
 }
 
 Tween Tweens::ShakeScale(Transform& t, float duration, glm::vec3 strength, int vibrato, float randomness,
                          bool fadeOut) {
-    return Play(Offset<ShakeTween>(t, ScaleBinder(t), strength, duration, vibrato, randomness, fadeOut));
+    return Play(t, Offset<ShakeTween>(t, ScaleBinder(t), strength, duration, vibrato, randomness, fadeOut));
 }
 
-tween::Sequence Tweens::Sequence() {
+tween::Sequence Tweens::Sequence(TweenManager& tweens) {
     auto core = std::make_shared<SequenceCore>();
-    TweenManager::Current().Add(core);
+    tweens.Add(core);
     return tween::Sequence(std::move(core));
 }
 
-Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+Tween Tweens::DelayedCall(TweenManager& tweens, float delay, std::function<void()> callback, bool ignoreTimeScale) {
     auto core = std::make_shared<SequenceCore>();
     core->delay = delay > 0 ? delay : 0;
     core->ignoreTimeScale = ignoreTimeScale;
     core->onComplete = std::move(callback);
-    return Play(std::move(core));
-}
-
-int Tweens::Kill(const void* target, bool complete) {
-    return TweenManager::Current().Kill(target, complete);
-}
-int Tweens::KillById(std::string_view id, bool complete) {
-    return TweenManager::Current().KillById(id, complete);
-}
-int Tweens::Complete(const void* target) {
-    return TweenManager::Current().Complete(target);
-}
-int Tweens::CompleteById(std::string_view id) {
-    return TweenManager::Current().CompleteById(id);
-}
-bool Tweens::IsTweening(const void* target) {
-    return TweenManager::Current().IsTweening(target);
-}
-bool Tweens::IsTweeningById(std::string_view id) {
-    return TweenManager::Current().IsTweeningById(id);
+    return Play(tweens, std::move(core));
 }
 
 }  // namespace gb::engine::tween

@@ -13,6 +13,7 @@
 
 namespace gb::engine::scene {
 class Component;
+class GameObject;
 class Transform;
 }  // namespace gb::engine::scene
 namespace gb::engine::render {
@@ -26,19 +27,22 @@ class RectTransform;
 
 namespace gb::engine::tween {
 
-// Making tweens and asking about them. Every tween made here plays on the running engine's
-// TweenManager at once (from the next tween stage). Tweens of scene things take that thing as
-// their target (the Transform, the CanvasGroup, ...), so Kill(&transform) stops them, and die
-// quietly when its object is destroyed. The default ease is OutQuad; punches and shakes are linear.
+// Making tweens and asking about them. Every tween made here plays at once (from the next tween
+// stage) on a TweenManager: the one of the engine that runs the target's world for tweens of scene
+// things, the one given for the others (TweenManager::Of(gameObject())). Tweens of scene things take
+// that thing as their target (the Transform, the CanvasGroup, ...), so Kill(&transform) stops them,
+// and die quietly when its object is destroyed. The default ease is OutQuad; punches and shakes are linear.
 class Tweens {
 public:
     // Any value through a getter and a setter: float, glm::vec2/3/4 or glm::quat.
     template <class T>
-    static Tween To(std::function<T()> getter, std::function<void(const T&)> setter, T end, float duration) {
-        return Play(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
+    static Tween To(TweenManager& tweens, std::function<T()> getter, std::function<void(const T&)> setter, T end,
+                    float duration) {
+        return Play(tweens,
+                    std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
     }
     // A float from one value to another, handed to `onValue` on every step.
-    static Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
+    static Tween Float(TweenManager& tweens, float from, float to, float duration, std::function<void(float)> onValue);
 
     static Tween Move(scene::Transform& transform, glm::vec3 world, float duration);
     static Tween MoveX(scene::Transform& transform, float x, float duration);
@@ -77,23 +81,43 @@ public:
     static Tween ShakeScale(scene::Transform& transform, float duration, glm::vec3 strength, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
 
-    static tween::Sequence Sequence();
+    static tween::Sequence Sequence(TweenManager& tweens);
     // Calls `callback` after `delay` seconds, of real time by default; kill the tween to cancel.
-    static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
+    static Tween DelayedCall(TweenManager& tweens, float delay, std::function<void()> callback,
+                             bool ignoreTimeScale = true);
 
-    // Stops the tweens of a target (with `complete`, they jump to their end first).
-    static int Kill(const void* target, bool complete = false);
+    // Stops the tweens of a target, a scene thing: an object, a component or a transform (with
+    // `complete`, they jump to their end first).
+    template <class T>
+    static int Kill(const T* target, bool complete = false) {
+        return ManagerOf(*target).Kill(target, complete);
+    }
     static int Kill(const char*, bool = false) = delete;  // a text is an id: use KillById
-    static int KillById(std::string_view id, bool complete = false);
-    static int Complete(const void* target);
+    static int KillById(TweenManager& tweens, std::string_view id, bool complete = false) {
+        return tweens.KillById(id, complete);
+    }
+    template <class T>
+    static int Complete(const T* target) {
+        return ManagerOf(*target).Complete(target);
+    }
     static int Complete(const char*) = delete;
-    static int CompleteById(std::string_view id);
-    static bool IsTweening(const void* target);
+    static int CompleteById(TweenManager& tweens, std::string_view id) { return tweens.CompleteById(id); }
+    template <class T>
+    static bool IsTweening(const T* target) {
+        return ManagerOf(*target).IsTweening(target);
+    }
     static bool IsTweening(const char*) = delete;
-    static bool IsTweeningById(std::string_view id);
+    static bool IsTweeningById(TweenManager& tweens, std::string_view id) { return tweens.IsTweeningById(id); }
 
 private:
-    static Tween Play(std::shared_ptr<TweenCore> core);
+    static TweenManager& ManagerOf(const scene::GameObject& object) { return TweenManager::Of(object); }
+    static TweenManager& ManagerOf(const scene::Component& component);
+    static TweenManager& ManagerOf(const scene::Transform& transform);
+    static Tween Play(TweenManager& tweens, std::shared_ptr<TweenCore> core);
+    template <class Owner>
+    static Tween Play(Owner& owner, std::shared_ptr<TweenCore> core) {
+        return Play(ManagerOf(owner), std::move(core));
+    }
 };
 
 }  // namespace gb::engine::tween

@@ -5,27 +5,25 @@
 
 namespace gb::engine::ui {
 
-glm::vec2 Canvas::ScreenSize() {
-    auto* engine = app::Engine::TryCurrent();
-    if (!engine) return {1080, 1920};
-    return {static_cast<float>(engine->info().screenWidth), static_cast<float>(engine->info().screenHeight)};
+glm::vec2 Canvas::ScreenSize(const scene::World& world) {
+    const auto& info = app::Engine::Of(world).info();
+    return {static_cast<float>(info.screenWidth), static_cast<float>(info.screenHeight)};
 }
 
 float Canvas::ScaleFactor() const {
-    return scaler.ScaleFactor(ScreenSize());
+    return scaler.ScaleFactor(ScreenSize(gameObject().world()));
 }
 
 glm::vec2 Canvas::Size() const {
-    return ScreenSize() / ScaleFactor();
+    return ScreenSize(gameObject().world()) / ScaleFactor();
 }
 
 void Canvas::OnEnable() {
-    if (auto* engine = app::Engine::TryCurrent()) UiSystem::Of(*engine).AddCanvas(*this);
+    UiSystem::Of(app::Engine::Of(gameObject())).AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* engine = app::Engine::TryCurrent())
-        if (auto* system = engine->FindService<UiSystem>()) system->RemoveCanvas(*this);
+    if (auto* system = app::Engine::Of(gameObject()).FindService<UiSystem>()) system->RemoveCanvas(*this);
 }
 
 }  // namespace gb::engine::ui

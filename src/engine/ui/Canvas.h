@@ -4,6 +4,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/CanvasScaler.h"
 
+namespace gb::engine::scene {
+class World;
+}
+
 namespace gb::engine::ui {
 
 // The root of a screen-space UI: it covers the whole screen, its units are those of the scaler's
@@ -19,8 +23,8 @@ public:
     float ScaleFactor() const;
     // The canvas rectangle in canvas units: the screen divided by the scale factor.
     glm::vec2 Size() const;
-    // The running engine's screen in pixels.
-    static glm::vec2 ScreenSize();
+    // The screen, in pixels, of the engine that runs `world`.
+    static glm::vec2 ScreenSize(const scene::World& world);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -29,9 +29,9 @@ float PlanarAngle(const glm::quat& rotation) {
     return std::atan2(x.y, x.x);
 }
 
-UiPlacement ScreenPlacement() {
+UiPlacement ScreenPlacement(const scene::World& world) {
     UiPlacement screen;
-    screen.size = Canvas::ScreenSize();
+    screen.size = Canvas::ScreenSize(world);
     screen.pivot = {0, 0};
     return screen;
 }
@@ -40,9 +40,9 @@ UiPlacement ScreenPlacement() {
 // recursive rather than gathering the chain, so that laying out every frame allocates nothing.
 UiPlacement PlacementBelow(const scene::Transform& t, const Canvas* canvas) {
     if (canvas && &t.gameObject() == &canvas->gameObject())
-        return UiLayout::CanvasPlacement(*canvas, Canvas::ScreenSize());
+        return UiLayout::CanvasPlacement(*canvas, Canvas::ScreenSize(t.gameObject().world()));
     const scene::Transform* parent = t.parent();
-    const UiPlacement above = parent ? PlacementBelow(*parent, canvas) : ScreenPlacement();
+    const UiPlacement above = parent ? PlacementBelow(*parent, canvas) : ScreenPlacement(t.gameObject().world());
     return UiLayout::ChildPlacement(above, t.gameObject().GetComponent<RectTransform>(), t);
 }
 
@@ -132,7 +132,7 @@ std::vector<UiNode> UiLayout::Collect(Canvas& canvas) {
     GroupState state = Groups(root);
     UiNode node;
     node.object = &root;
-    node.placement = CanvasPlacement(canvas, Canvas::ScreenSize());
+    node.placement = CanvasPlacement(canvas, Canvas::ScreenSize(root.world()));
     node.alpha = state.alpha;
     node.interactable = state.interactable;
     node.blocksRaycasts = state.blocksRaycasts;

@@ -12,7 +12,7 @@ void AnalyticsInstaller::InstallBindings() {
     auto& c = container();
     c.BindInterfacesAndSelfTo<Analytics>().AsSingle();
     auto settings = engine::scene::Resources::Load<AnalyticsCollectorSettings>(AnalyticsCollectorSettings::kPath);
-    auto store = std::make_shared<EventStore>(engine::app::Engine::Current().info().dataDirectory,
+    auto store = std::make_shared<EventStore>(engine::app::Engine::Of(c.world()).info().dataDirectory,
                                               settings ? *settings : AnalyticsCollectorSettings{});
     c.Bind<EventStore>().FromInstance(store);
     c.Bind<IAnalyticsPlatform>().FromInstance(std::make_shared<EventStorePlatform>(store));

@@ -21,12 +21,12 @@ std::shared_ptr<AppsFlyerSettings> LoadSettings() {
 
 class AppsFlyerInitializer : public core::IModuleInitializer {
 public:
-    void Inject(engine::di::Injector& in) override { in(appsFlyer_)(firebase_); }
+    void Inject(engine::di::Injector& in) override { in(appsFlyer_)(firebase_)(world_); }
     void Prepare() override {
         auto settings = LoadSettings();
         if (!settings || settings->AppsFlyerDeveloperKey.empty()) return;
         try {
-            auto& holder = engine::scene::World::Current().CreateGameObject("AppsFlyerObject");
+            auto& holder = world_->CreateGameObject("AppsFlyerObject");
             auto& callbacks = holder.AddComponent<AppsFlyerTrackerCallbacks>();
             callbacks.SetAttribution(std::make_shared<AppsFlyerAttribution>(appsFlyer_, firebase_));
             appsFlyer_->SetIsDebug(settings->IsDebugLog);
@@ -40,6 +40,7 @@ public:
 private:
     std::shared_ptr<sdk::IAppsFlyerSdk> appsFlyer_;
     std::shared_ptr<sdk::IFirebaseAnalyticsSdk> firebase_;
+    engine::scene::World* world_ = nullptr;
 };
 
 }  // namespace

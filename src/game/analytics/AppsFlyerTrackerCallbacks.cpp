@@ -7,7 +7,7 @@
 namespace gb::analytics {
 
 void AppsFlyerTrackerCallbacks::Awake() {
-    engine::scene::World::Current().DontDestroyOnLoad(gameObject());
+    gameObject().world().DontDestroyOnLoad(gameObject());
     engine::core::Log::Info("AppsFlyerTrackerCallbacks on Start");
 }
 

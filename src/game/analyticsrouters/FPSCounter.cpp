@@ -24,7 +24,7 @@ void FPSCounter::Awake() {
 void FPSCounter::Update() {
     if (currentFrame >= framesCount - 1) Report();
     framesLenghtData[static_cast<std::size_t>(currentFrame)] =
-        engine::app::Engine::Current().clock().unscaledDeltaTime();
+        engine::app::Engine::Of(gameObject()).clock().unscaledDeltaTime();
     ++currentFrame;
 }
 

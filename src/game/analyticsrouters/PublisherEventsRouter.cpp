@@ -24,7 +24,7 @@ namespace gb::analytics {
 
 void PublisherEventsRouter::Inject(engine::di::Injector& in) {
     InjectAnalytics(in);
-    in(signalBus_)(levelProvider_)(attemptProvider_)(timeCounters_)(characterViews_);
+    in(signalBus_)(levelProvider_)(attemptProvider_)(timeCounters_)(characterViews_)(engine_);
     // The ranking comes with the battle; a game without one has no places to report.
     in.Optional()(characterPlacement_);
 }
@@ -84,7 +84,7 @@ void PublisherEventsRouter::OnLevelCompleting() {
 }
 
 bool PublisherEventsRouter::Connected() const {
-    return engine::app::Engine::Current().info().internetReachable;
+    return engine_->info().internetReachable;
 }
 
 void PublisherEventsRouter::SendAdAvailable(ads::AdFormat format, const std::string& placement, bool isAdAvailable) {

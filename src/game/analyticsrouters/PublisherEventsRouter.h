@@ -7,6 +7,10 @@
 #include "game/analyticsrouters/LevelEventFacts.h"
 #include "game/analyticsrouters/TaggedEventsRouter.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class SignalBus;
 }
@@ -65,6 +69,7 @@ private:
     levels::IAttemptProvider* attemptProvider_ = nullptr;
     levels::ITimeCounterController* timeCounters_ = nullptr;
     spawning::ICharacterPlacement* characterPlacement_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
     spawning::ICharacterViewsProvider* characterViews_ = nullptr;
 };
 

@@ -26,7 +26,7 @@ void LevelViewCustomizer::Dress(const Ref<GameObject>& root, const char* rootNam
     // Loaded first, so that a missing template leaves the root as it was.
     auto source = engine::scene::Resources::LoadTemplate(templatePath);
     if (!source) throw InvalidOperationError("Template " + templatePath + " wasn't found");
-    auto& world = engine::scene::World::Current();
+    auto& world = gameObject().world();
     for (auto* child : std::vector(root->transform().children())) world.Destroy(child->gameObject());
     engine::scene::InstantiateOptions options;
     options.parent = &root->transform();

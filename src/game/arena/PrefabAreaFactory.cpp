@@ -14,7 +14,7 @@ PrefabArea& PrefabAreaFactory::Create(const engine::scene::Template& source, eng
     options.parent = &parent;
     engine::scene::GameObject& copy = container_->InstantiatePrefab(source, options);
     if (auto* area = copy.GetComponent<PrefabArea>()) return *area;
-    engine::scene::World::Current().DestroyImmediate(copy);
+    copy.world().DestroyImmediate(copy);
     throw InvalidOperationError("Template " + source.path + " has no PrefabArea on its root");
 }
 

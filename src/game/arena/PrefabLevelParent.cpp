@@ -39,7 +39,7 @@ void PrefabLevelParent::SetLevel(const levels::Level& level) {
 }
 
 void PrefabLevelParent::TryCleanUp() {
-    if (PrefabArea* instance = areaInstance_.get()) engine::scene::World::Current().Destroy(instance->gameObject());
+    if (PrefabArea* instance = areaInstance_.get()) gameObject().world().Destroy(instance->gameObject());
     // Destruction waits for the end of the stage; the instance is gone for this parent at once.
     areaInstance_.Reset();
 }

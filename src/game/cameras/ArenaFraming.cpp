@@ -5,7 +5,7 @@
 
 #include "engine/camera/CameraState.h"
 #include "engine/camera/Vcam.h"
-#include "engine/di/Injector.h"
+#include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -78,7 +78,7 @@ bool ArenaFraming::FindArena(Arena& out) {
 void ArenaFraming::Apply(const engine::camera::Vcam& vcam, engine::camera::CameraState& state, float deltaTime) {
     Arena arena;
     if (!FindArena(arena)) return;
-    if (!lens_) lens_ = engine::render::Camera::Main();
+    if (!lens_) lens_ = engine::render::Camera::Main(gameObject().world());
     auto* lens = lens_.get();
     if (!lens) return;
 

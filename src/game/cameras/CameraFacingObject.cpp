@@ -9,7 +9,7 @@
 namespace gb::cameras {
 
 void CameraFacingObject::OnEnable() {
-    if (!facingCamera) facingCamera = engine::render::Camera::Main();
+    if (!facingCamera) facingCamera = engine::render::Camera::Main(gameObject().world());
     vectorMask = {ignoreXOffset ? 0.f : 1.f, ignoreYOffset ? 0.f : 1.f, ignoreZOffset ? 0.f : 1.f};
 }
 

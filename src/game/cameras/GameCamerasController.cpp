@@ -10,7 +10,7 @@ namespace gb::cameras {
 
 void GameCamerasController::Awake() {
     tools::InjectableView<GameCamerasController>::Awake();
-    mainCamera_ = engine::render::Camera::Main();
+    mainCamera_ = engine::render::Camera::Main(gameObject().world());
 }
 
 engine::render::Camera* GameCamerasController::MainCamera() const {

@@ -70,7 +70,7 @@ engine::scene::Routine VirtualCamera::RampGains(float amplitude, float frequency
     auto* start = Noise();
     if (!start) co_return;
     const float fromAmplitude = start->amplitudeGain, fromFrequency = start->frequencyGain;
-    const auto& clock = engine::app::Engine::Current().clock();
+    const auto& clock = engine::app::Engine::Of(gameObject()).clock();
     for (float elapsed = 0, t = 0; t < 1;) {
         if (duration > 0) {
             co_await engine::scene::NextFrame{};

@@ -30,7 +30,8 @@ void CharacterNameLabel::Start() {
 engine::render::Camera* CharacterNameLabel::MainCamera() {
     // Looked for again only when the one found is gone: a search walks the whole scene.
     auto* camera = mainCamera_.get();
-    if (!camera || !camera->isActiveAndEnabled()) mainCamera_ = camera = engine::render::Camera::Main();
+    if (!camera || !camera->isActiveAndEnabled())
+        mainCamera_ = camera = engine::render::Camera::Main(gameObject().world());
     return camera;
 }
 

@@ -66,12 +66,12 @@ void CharacterPart::FallOff(const combat::Hit& hit) {
 
 void CharacterPart::Update() {
     if (!fallen_) return;
-    elapsed_ += engine::app::Engine::Current().clock().deltaTime();
+    elapsed_ += engine::app::Engine::Of(gameObject()).clock().deltaTime();
     if (elapsed_ < delay) return;
     const float left = time > 0 ? 1 - (elapsed_ - delay) / time : 0;
     if (left <= 0) {
         transform().SetLocalScale(glm::vec3(0));
-        engine::scene::World::Current().Destroy(gameObject());
+        gameObject().world().Destroy(gameObject());
         return;
     }
     transform().SetLocalScale(fullScale_ * left);

@@ -82,7 +82,7 @@ void CharacterPartsController::OnDestroy() {
     if (auto* health = entity.get(); health && hitSubscription_) health->OnHit().Unsubscribe(hitSubscription_);
     hitSubscription_ = 0;
     // Parts that flew off no longer hang below the car, so they would outlive it.
-    auto& world = engine::scene::World::Current();
+    auto& world = gameObject().world();
     for (auto& part : characterParts_)
         if (part && !part->gameObject().IsDestroyed()) world.Destroy(part->gameObject());
 }

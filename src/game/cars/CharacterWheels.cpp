@@ -8,7 +8,7 @@
 namespace gb::cars {
 
 void CharacterWheels::Awake() {
-    auto& world = engine::scene::World::Current();
+    auto& world = gameObject().world();
     for (auto& wheel : wheels) {
         auto* mesh = wheel.get();
         if (!mesh) continue;

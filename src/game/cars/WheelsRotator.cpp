@@ -19,7 +19,7 @@ void WheelsRotator::FixedUpdate() {
     const float topSpeed = drive->MaxSpeed();
     if (topSpeed <= 0) return;
     const float forwardSpeed = glm::dot(drive->velocity(), drive->transform().forward());
-    const float step = engine::app::Engine::Current().clock().fixedDeltaTime();
+    const float step = engine::app::Engine::Of(gameObject()).clock().fixedDeltaTime();
     currentAngle = std::fmod(currentAngle + angularVelocity * step * forwardSpeed / topSpeed, 360.f);
     for (auto& wheel : wheels) {
         auto* object = wheel.get();

@@ -1,22 +1,16 @@
 #include "game/carstates/Countdown.h"
 
-#include "engine/app/Engine.h"
+#include "engine/core/Clock.h"
 
 namespace gb::carstates {
 
-namespace {
-double Now() {
-    return engine::app::Engine::Current().clock().time();
-}
-}  // namespace
-
-void Countdown::Start(float seconds) {
-    started_ = true;
-    endTime_ = Now() + static_cast<double>(seconds);
+void Countdown::Start(const engine::core::Clock& clock, float seconds) {
+    clock_ = &clock;
+    endTime_ = clock.time() + static_cast<double>(seconds);
 }
 
 bool Countdown::IsOver() const {
-    return started_ && Now() >= endTime_;
+    return clock_ && clock_->time() >= endTime_;
 }
 
 }  // namespace gb::carstates

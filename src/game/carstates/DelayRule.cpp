@@ -5,7 +5,7 @@
 namespace gb::carstates {
 
 void DelayRule::Update() {
-    timer_ += engine::app::Engine::Current().clock().deltaTime();
+    timer_ += engine::app::Engine::Of(gameObject()).clock().deltaTime();
 }
 
 }  // namespace gb::carstates

@@ -1,5 +1,6 @@
 #include "game/carstates/WaitPushEndRule.h"
 
+#include "engine/scene/World.h"
 #include "game/cars/CharacterView.h"
 #include "game/combat/Pushable.h"
 
@@ -11,7 +12,7 @@ void WaitPushEndRule::FindReferences() {
     pushable_ = &character().Pushable();
     engine::scene::Ref<WaitPushEndRule> self(this);
     subscription_ = pushable_->OnHit().Subscribe([self](const combat::Hit&) {
-        if (auto* rule = self.get()) rule->countdown_.Start(rule->time);
+        if (auto* rule = self.get()) rule->countdown_.Start(rule->gameObject().world().clock(), rule->time);
     });
 }
 

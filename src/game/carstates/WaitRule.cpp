@@ -1,5 +1,6 @@
 #include "game/carstates/WaitRule.h"
 
+#include "engine/scene/World.h"
 #include "game/cars/CharacterView.h"
 #include "game/statemachine/StateMachine.h"
 
@@ -20,7 +21,7 @@ void WaitRule::OnDestroy() {
 }
 
 void WaitRule::OnStateChanged(statemachine::State& state) {
-    if (auto seconds = WaitFor(state)) countdown_.Start(*seconds);
+    if (auto seconds = WaitFor(state)) countdown_.Start(gameObject().world().clock(), *seconds);
 }
 
 }  // namespace gb::carstates

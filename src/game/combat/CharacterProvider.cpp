@@ -11,7 +11,7 @@
 namespace gb::combat {
 
 void CharacterProvider::Inject(engine::di::Injector& in) {
-    in(config_)(userDataProvider_);
+    in(config_)(userDataProvider_)(engine_);
 }
 
 std::shared_ptr<Player> CharacterProvider::CreatePlayer() {
@@ -26,7 +26,7 @@ std::string CharacterProvider::NextBotName() {
     if (!config_->Names || config_->Names->empty())
         throw InvalidOperationError("The level configuration lists no bot names (\"names\" is empty)");
     const auto& names = *config_->Names;
-    auto& preferences = engine::app::Engine::Current().preferences();
+    auto& preferences = engine_->preferences();
     const std::int32_t position = preferences.GetInt(kNamePreference, 0);
     // The stored position wraps instead of overflowing, and a negative one (an edited
     // preferences file) still picks a name.

@@ -4,6 +4,10 @@
 #include "engine/di/Interfaces.h"
 #include "game/combat/ICharacterProvider.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class Injector;
 }
@@ -33,6 +37,7 @@ private:
 
     levels::LevelBasedConfigs* config_ = nullptr;
     levels::IUserDataProvider* userDataProvider_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
 };
 
 }  // namespace gb::combat

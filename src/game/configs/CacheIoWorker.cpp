@@ -2,10 +2,15 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/SafeFile.h"
+#include "engine/di/Container.h"
 
 namespace gb::configs {
 
-CacheIoWorker::CacheIoWorker() : filename(engine::app::Engine::Current().info().dataDirectory / kFileName) {}
+void CacheIoWorker::Inject(engine::di::Injector& in) {
+    engine::app::Engine* engine = nullptr;
+    in(engine);
+    filename = engine->info().dataDirectory / kFileName;
+}
 
 std::optional<std::string> CacheIoWorker::Read() const {
     return engine::core::SafeFile::Read(filename);

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace gb::engine::di {
+class Injector;
+}
+
 namespace gb::configs {
 
 // Reads and safely replaces "cache.dat" in the data directory.
@@ -10,8 +14,9 @@ class CacheIoWorker {
 public:
     static constexpr const char* kFileName = "cache.dat";
 
-    // The file in the running engine's data directory.
-    CacheIoWorker();
+    // The file in the data directory of the engine it is injected with.
+    CacheIoWorker() = default;
+    void Inject(engine::di::Injector& in);
     explicit CacheIoWorker(std::filesystem::path filename) : filename(std::move(filename)) {}
 
     const std::filesystem::path& Filename() const { return filename; }

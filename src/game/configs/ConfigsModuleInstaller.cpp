@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Resources.h"
@@ -77,9 +78,10 @@ void ConfigsModuleInstaller::InstallBindings() {
     c.Bind<ICacheSaver>().To<CacheSaver>().AsSingle();
 
     auto localFetcher = ConfigFetcher::Create(backupName, backupName);
-    localFetcher->SetServiceWrapper(services.backup->CreateWrapper());
+    auto& engine = engine::app::Engine::Of(c.world());
+    localFetcher->SetServiceWrapper(services.backup->CreateWrapper(engine));
     auto remoteFetcher = ConfigFetcher::Create(mainName, backupName);
-    remoteFetcher->SetServiceWrapper(services.main->CreateWrapper());
+    remoteFetcher->SetServiceWrapper(services.main->CreateWrapper(engine));
 
     auto queue = std::make_shared<InjectionQueue>();
     auto cache = std::make_shared<ConfigCache>();

@@ -4,8 +4,8 @@
 
 namespace gb::configs {
 
-std::shared_ptr<IConfigServiceWrapper> FirebaseConfigsServiceProvider::CreateWrapper() {
-    return std::make_shared<FirebaseRemoteConfigWrapper>();
+std::shared_ptr<IConfigServiceWrapper> FirebaseConfigsServiceProvider::CreateWrapper(engine::app::Engine& engine) {
+    return std::make_shared<FirebaseRemoteConfigWrapper>(engine);
 }
 
 }  // namespace gb::configs

@@ -8,7 +8,7 @@ class FirebaseConfigsServiceProvider : public IConfigServiceProvider {
 public:
     std::string Name() const override { return "Firebase Remote Configs"; }
     std::int32_t Priority() const override { return 10; }
-    std::shared_ptr<IConfigServiceWrapper> CreateWrapper() override;
+    std::shared_ptr<IConfigServiceWrapper> CreateWrapper(engine::app::Engine& engine) override;
 };
 
 }  // namespace gb::configs

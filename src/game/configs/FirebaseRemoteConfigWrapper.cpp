@@ -10,9 +10,9 @@ namespace gb::configs {
 using engine::async::Task;
 using engine::core::Log;
 
-FirebaseRemoteConfigWrapper::FirebaseRemoteConfigWrapper() {
+FirebaseRemoteConfigWrapper::FirebaseRemoteConfigWrapper(engine::app::Engine& engine) {
     try {
-        remoteConfig = sdk::HttpRemoteConfig::DefaultInstance();
+        remoteConfig = sdk::HttpRemoteConfig::DefaultInstance(engine);
         if (!remoteConfig) Log::Info("FBRC: no remote configuration address is set, the shipped configuration is used");
     } catch (const std::exception& e) {
         Log::Exception(e);

@@ -5,14 +5,18 @@
 #include "game/configs/IConfigServiceWrapper.h"
 #include "game/configs/sdk/IRemoteConfig.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::configs {
 
 // The remote configuration service. Without a service instance (none configured, or taking it
 // failed) it behaves as a fetch that completed at once with no values.
 class FirebaseRemoteConfigWrapper : public IConfigServiceWrapper {
 public:
-    // Takes the service's default instance.
-    FirebaseRemoteConfigWrapper();
+    // Takes the service's default instance for the engine.
+    explicit FirebaseRemoteConfigWrapper(engine::app::Engine& engine);
     explicit FirebaseRemoteConfigWrapper(std::shared_ptr<sdk::IRemoteConfig> service)
         : remoteConfig(std::move(service)) {}
 

@@ -4,7 +4,7 @@
 
 namespace gb::configs {
 
-std::shared_ptr<IConfigServiceWrapper> ResourcesConfigs::CreateWrapper() {
+std::shared_ptr<IConfigServiceWrapper> ResourcesConfigs::CreateWrapper(engine::app::Engine&) {
     return std::make_shared<ResourcesConfigWrapper>();
 }
 

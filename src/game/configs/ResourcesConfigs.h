@@ -8,7 +8,7 @@ class ResourcesConfigs : public IConfigServiceProvider {
 public:
     std::string Name() const override { return "Resources Configs"; }
     std::int32_t Priority() const override { return 0; }
-    std::shared_ptr<IConfigServiceWrapper> CreateWrapper() override;
+    std::shared_ptr<IConfigServiceWrapper> CreateWrapper(engine::app::Engine& engine) override;
 };
 
 }  // namespace gb::configs

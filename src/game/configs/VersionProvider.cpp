@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/di/Container.h"
 
 namespace gb::configs {
 namespace {
@@ -24,8 +25,12 @@ std::int32_t ParsePart(std::string_view part) {
 
 }  // namespace
 
+void VersionProvider::Inject(engine::di::Injector& in) {
+    in(engine_);
+}
+
 void VersionProvider::Initialize() {
-    auto& engine = engine::app::Engine::Current();
+    auto& engine = *engine_;
     const std::string& versionText = engine.info().version;
     currentVersion_ = ParseVersionString(versionText);
     auto& preferences = engine.preferences();

@@ -2,6 +2,13 @@
 #include "engine/di/Interfaces.h"
 #include "game/configs/IVersionProvider.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
+namespace gb::engine::di {
+class Injector;
+}
 namespace gb::configs {
 
 // The application's version, and whether it changed since the last launch: the version text
@@ -11,6 +18,7 @@ public:
     using Interfaces = engine::di::Interfaces<IVersionProvider, engine::di::IInitializable>;
     static constexpr const char* Key = "_version";
 
+    void Inject(engine::di::Injector& in);
     void Initialize() override;
     AppVersion CurrentVersion() const override { return currentVersion_; }
     bool IsNewVersion() const override { return isNewVersion_; }
@@ -19,6 +27,7 @@ public:
     AppVersion ParseVersionString(std::string_view text) const override;
 
 private:
+    engine::app::Engine* engine_ = nullptr;
     AppVersion currentVersion_;
     bool isNewVersion_ = false;
 };

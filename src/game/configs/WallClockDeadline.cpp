@@ -44,7 +44,7 @@ engine::scene::Routine Watch(std::shared_ptr<WallClockDeadline::State> state) {
 
 WallClockDeadline::WallClockDeadline(engine::scene::Behaviour& host, double seconds)
     : state_(std::make_shared<State>()) {
-    auto& clock = engine::app::Engine::Current().clock();
+    auto& clock = engine::app::Engine::Of(host.gameObject()).clock();
     state_->clock = &clock;
     state_->deadline = clock.WallTime() + seconds;
     clock.HoldToWallClock();

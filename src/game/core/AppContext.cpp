@@ -7,19 +7,24 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "game/core/AsyncTools.h"
 #include "game/core/ContextInstallersHolder.h"
 
 namespace gb::core {
 using engine::core::Log;
 
 namespace {
-BuildType CurrentBuild() {
-    return engine::app::Engine::Current().info().build == engine::core::BuildKind::Release ? BuildType::Release
-                                                                                         : BuildType::Debug;
+// The engine whose world the application container belongs to.
+engine::app::Engine& EngineOf(engine::di::Container& container) {
+    return engine::app::Engine::Of(container.world());
 }
 
-PlatformType CurrentPlatform() {
-    switch (engine::app::Engine::Current().info().platform) {
+BuildType CurrentBuild(engine::app::Engine& engine) {
+    return engine.info().build == engine::core::BuildKind::Release ? BuildType::Release : BuildType::Debug;
+}
+
+PlatformType CurrentPlatform(engine::app::Engine& engine) {
+    switch (engine.info().platform) {
         case engine::core::PlatformKind::Android: return PlatformType::Android;
         case engine::core::PlatformKind::IOS: return PlatformType::IOS;
         case engine::core::PlatformKind::Editor: return PlatformType::Editor;
@@ -30,8 +35,12 @@ PlatformType CurrentPlatform() {
 
 void AppContext::InstallBindings() {
     container().Bind<engine::di::SignalBus>().AsSingle();
-    // The running engine's services, for whatever the modules bind to receive by injection.
-    container().Bind<engine::async::ThreadPool>().FromInstance(&engine::app::Engine::Current().threadPool());
+    // The engine's services, for whatever the modules bind to receive by injection.
+    auto& engine = EngineOf(container());
+    container().Bind<engine::app::Engine>().FromInstance(&engine);
+    container().Bind<engine::scene::World>().FromInstance(&engine.world());
+    container().Bind<engine::async::ThreadPool>().FromInstance(&engine.threadPool());
+    container().Bind<AsyncTools>().FromInstance(&AsyncTools::Of(engine));
     auto modules = FindModules();
     VerifyModules(modules);
     InstallModules(modules);
@@ -39,8 +48,8 @@ void AppContext::InstallBindings() {
 
 std::vector<IModuleInstaller*> AppContext::FindModules() {
     modules_ = registry_.CreateAll();
-    const BuildType build = CurrentBuild();
-    const PlatformType platform = CurrentPlatform();
+    const BuildType build = CurrentBuild(EngineOf(container()));
+    const PlatformType platform = CurrentPlatform(EngineOf(container()));
     std::vector<IModuleInstaller*> found;
     for (auto& module : modules_)
         if (Contains(module->SupportedBuildType(), build) && Contains(module->SupportedPlatformType(), platform))

@@ -10,7 +10,7 @@ namespace gb::core {
 void AppRoot::Inject(engine::di::Injector& in) { in(signalBus_); }
 
 void AppRoot::Start() {
-    auto& engine = engine::app::Engine::Current();
+    auto& engine = engine::app::Engine::Of(gameObject());
     engine.info().runInBackground = true;
     engine.info().targetFrameRate = 60;
     engine.world().DontDestroyOnLoad(gameObject());

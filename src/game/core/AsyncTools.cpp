@@ -24,16 +24,21 @@ std::function<void()> Resumer(std::coroutine_handle<> h) {
 
 class NextFrameWaiter : public AsyncTools::Awaiter {
 public:
+    explicit NextFrameWaiter(engine::app::Engine& engine) : engine_(engine) {}
     bool IsCompleted() const override { return false; }
-    void OnCompleted(std::coroutine_handle<> c) override { NextFrameHelper::Enqueue(c); }
+    void OnCompleted(std::coroutine_handle<> c) override { NextFrameHelper::Of(engine_).Enqueue(c); }
+
+private:
+    engine::app::Engine& engine_;
 };
 
 class DelayWaiter : public AsyncTools::Awaiter {
 public:
-    DelayWaiter(float seconds, bool hasContext) : seconds_(seconds), hasContext_(hasContext) {}
+    DelayWaiter(engine::app::Engine& engine, float seconds, bool hasContext)
+        : engine_(engine), seconds_(seconds), hasContext_(hasContext) {}
     bool IsCompleted() const override { return seconds_ <= 0; }
     void OnCompleted(std::coroutine_handle<> c) override {
-        auto& engine = engine::app::Engine::Current();
+        auto& engine = engine_;
         const auto milliseconds = static_cast<std::int64_t>(static_cast<double>(seconds_) * 1000.0);
         auto resume = Resumer(c);
         bool post = hasContext_;
@@ -47,6 +52,7 @@ public:
     }
 
 private:
+    engine::app::Engine& engine_;
     float seconds_;
     bool hasContext_;
 };
@@ -59,45 +65,43 @@ public:
 
 class ThreadPoolWaiter : public AsyncTools::Awaiter {
 public:
+    explicit ThreadPoolWaiter(engine::app::Engine& engine) : engine_(engine) {}
     bool IsCompleted() const override { return !MainThread::IsMainThread(); }
-    void OnCompleted(std::coroutine_handle<> c) override {
-        engine::app::Engine::Current().threadPool().Enqueue(Resumer(c));
-    }
-};
+    void OnCompleted(std::coroutine_handle<> c) override { engine_.threadPool().Enqueue(Resumer(c)); }
 
-struct SharedWaiters {
-    std::shared_ptr<AsyncTools::Awaiter> nextFrame = std::make_shared<NextFrameWaiter>();
-    std::shared_ptr<AsyncTools::Awaiter> mainThread = std::make_shared<MainThreadWaiter>();
-    std::shared_ptr<AsyncTools::Awaiter> threadPool = std::make_shared<ThreadPoolWaiter>();
-    std::int32_t mainThreadId = 0;
+private:
+    engine::app::Engine& engine_;
 };
-
-SharedWaiters& Shared() {
-    static SharedWaiters waiters;
-    return waiters;
-}
 
 }  // namespace
 
-void AsyncTools::Initialize() {
-    MainThread::SetCurrentAsMain();
-    Shared() = SharedWaiters{};
-    Shared().mainThreadId = static_cast<std::int32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-}
+AsyncTools::AsyncTools(engine::app::Engine& engine)
+    : engine_(engine),
+      nextFrame_(std::make_shared<NextFrameWaiter>(engine)),
+      mainThread_(std::make_shared<MainThreadWaiter>()),
+      threadPool_(std::make_shared<ThreadPoolWaiter>(engine)),
+      mainThreadId_(static_cast<std::int32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()))) {}
 
-std::int32_t AsyncTools::MainThreadId() { return Shared().mainThreadId; }
+AsyncTools& AsyncTools::Of(engine::app::Engine& engine) {
+    if (auto* tools = engine.FindService<AsyncTools>()) return *tools;
+    return engine.SetService(std::make_unique<AsyncTools>(engine));
+}
 
 bool AsyncTools::IsMainThread() { return MainThread::IsMainThread(); }
 
 AsyncTools::Wait AsyncTools::GetAwaiter(float seconds) {
     // Only the main thread has a continuation context.
     const bool hasContext = MainThread::IsMainThread();
-    if (seconds <= 0 && hasContext) return Wait(Shared().nextFrame);
-    return Wait(std::make_shared<DelayWaiter>(seconds, hasContext));
+    if (seconds <= 0 && hasContext) return Wait(nextFrame_);
+    return Wait(std::make_shared<DelayWaiter>(engine_, seconds, hasContext));
 }
 
-AsyncTools::Wait AsyncTools::ToMainThread() { return Wait(Shared().mainThread); }
+AsyncTools::Wait AsyncTools::ToMainThread() {
+    return Wait(mainThread_);
+}
 
-AsyncTools::Wait AsyncTools::ToThreadPool() { return Wait(Shared().threadPool); }
+AsyncTools::Wait AsyncTools::ToThreadPool() {
+    return Wait(threadPool_);
+}
 
 }  // namespace gb::core

@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <memory>
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::core {
 
-// Waits for code written as tasks: `co_await AsyncTools::GetAwaiter(0.25f)` continues
+// Waits for code written as tasks: `co_await asyncTools.GetAwaiter(0.25f)` continues
 // after a quarter second of real time on the main thread; a wait of 0 continues in
-// the next frame.
+// the next frame. Each engine has its own (the application container binds it): its
+// timers, next-frame queue and thread pool are that engine's.
 class AsyncTools {
 public:
     // Something a task can wait on.
@@ -32,16 +37,26 @@ public:
         std::shared_ptr<Awaiter> awaiter_;
     };
 
-    // At engine start: records this thread as the main thread and makes the shared waiters.
-    static void Initialize();
-    static std::int32_t MainThreadId();
+    // Made on the engine's main thread, which it records.
+    explicit AsyncTools(engine::app::Engine& engine);
+    // The engine's tools, made on first use.
+    static AsyncTools& Of(engine::app::Engine& engine);
+
+    std::int32_t MainThreadId() const { return mainThreadId_; }
     static bool IsMainThread();
 
-    static Wait GetAwaiter(float seconds);
-    static Wait GetAwaiter(int seconds) { return GetAwaiter(static_cast<float>(seconds)); }
-    // Continue on the main thread / on the thread pool.
-    static Wait ToMainThread();
-    static Wait ToThreadPool();
+    Wait GetAwaiter(float seconds);
+    Wait GetAwaiter(int seconds) { return GetAwaiter(static_cast<float>(seconds)); }
+    // Continue on the main thread / on the engine's thread pool.
+    Wait ToMainThread();
+    Wait ToThreadPool();
+
+private:
+    engine::app::Engine& engine_;
+    std::shared_ptr<Awaiter> nextFrame_;
+    std::shared_ptr<Awaiter> mainThread_;
+    std::shared_ptr<Awaiter> threadPool_;
+    std::int32_t mainThreadId_;
 };
 
 }  // namespace gb::core

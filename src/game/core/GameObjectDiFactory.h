@@ -40,7 +40,7 @@ private:
     template <class T>
     static T& ComponentOf(engine::scene::GameObject& copy) {
         if (T* component = copy.GetComponent<T>()) return *component;
-        engine::scene::World::Current().Destroy(copy);  // a copy nobody can reach would linger
+        copy.world().Destroy(copy);  // a copy nobody can reach would linger
         throw InvalidOperationError("Template " + copy.name() + " has no " + TypeName<T>() + " on its root");
     }
 

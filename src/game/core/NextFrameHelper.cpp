@@ -5,45 +5,51 @@
 
 namespace gb::core {
 namespace {
-engine::scene::Ref<NextFrameHelper> g_helper;
+// The engine's link to its helper; the helper itself lives in the world.
+struct HelperLink {
+    engine::scene::Ref<NextFrameHelper> helper;
+};
+}  // namespace
+
+NextFrameHelper& NextFrameHelper::Of(engine::app::Engine& engine) {
+    auto* link = engine.FindService<HelperLink>();
+    if (link && link->helper) return *link->helper;
+    if (!link) {
+        link = &engine.SetService(std::make_unique<HelperLink>());
+        engine.AddStageHook(engine::app::FrameStage::NextFrame, [&engine] {
+            if (auto* live = engine.FindService<HelperLink>(); live && live->helper) live->helper->RunQueue();
+        });
+    }
+    auto& world = engine.world();
+    auto& object = world.CreateGameObject("NextFrameHelper", &world.persistentScene());
+    link->helper = &object.AddComponent<NextFrameHelper>();
+    return *link->helper;
 }
 
-std::deque<NextFrameHelper::Job>& NextFrameHelper::Queue() {
-    static std::deque<Job> queue;
-    return queue;
-}
-
-void NextFrameHelper::Initialize() {
-    auto& engine = engine::app::Engine::Current();
-    Queue().clear();
-    auto& object = engine.world().CreateGameObject("NextFrameHelper", &engine.world().persistentScene());
-    g_helper = &object.AddComponent<NextFrameHelper>();
-    engine.AddStageHook(engine::app::FrameStage::NextFrame, [] { RunQueue(); });
+std::int32_t NextFrameHelper::Frame() const {
+    return gameObject().world().clock().frameCount();
 }
 
 void NextFrameHelper::Enqueue(std::coroutine_handle<> continuation) {
-    Queue().push_back({engine::app::Engine::Current().clock().frameCount(), engine::async::detail::Continuation(continuation)});
+    queue_.push_back({Frame(), engine::async::detail::Continuation(continuation)});
 }
 
 void NextFrameHelper::Enqueue(std::function<void()> continuation) {
-    Queue().push_back(
-        {engine::app::Engine::Current().clock().frameCount(), engine::async::detail::Continuation(std::move(continuation))});
+    queue_.push_back({Frame(), engine::async::detail::Continuation(std::move(continuation))});
 }
 
 void NextFrameHelper::RunQueue() {
-    if (!g_helper) return;
-    auto& queue = Queue();
-    const std::int32_t frame = engine::app::Engine::Current().clock().frameCount();
-    while (!queue.empty() && queue.front().frame != frame) {
-        Job job = std::move(queue.front());
-        queue.pop_front();
+    const std::int32_t frame = Frame();
+    while (!queue_.empty() && queue_.front().frame != frame) {
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
         job.continuation.Run();
     }
 }
 
-std::size_t NextFrameHelper::Pending() { return Queue().size(); }
-
 // Waiting coroutines go with the queue, so none outlives the engine.
-void NextFrameHelper::OnDestroy() { Queue().clear(); }
+void NextFrameHelper::OnDestroy() {
+    queue_.clear();
+}
 
 }  // namespace gb::core

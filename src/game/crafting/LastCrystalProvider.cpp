@@ -6,7 +6,7 @@
 namespace gb::crafting {
 
 tools::PlayerPrefsStoredValue<std::string>& LastCrystalProvider::Stored() const {
-    if (!lastCrystal_) lastCrystal_.emplace(kKey, std::string(kDefault));
+    if (!lastCrystal_) lastCrystal_.emplace(engine_->preferences(), kKey, std::string(kDefault));
     return *lastCrystal_;
 }
 

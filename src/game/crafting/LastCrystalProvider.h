@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Engine.h"
+#include "engine/di/Injector.h"
 #include "engine/di/Interfaces.h"
 #include "game/crafting/ILastCrystalProvider.h"
 #include "game/tools/PlayerPrefsStoredValue.h"
@@ -17,6 +19,8 @@ public:
     static constexpr const char* kKey = "last_crystal";
     static constexpr const char* kDefault = "Spider";
 
+    void Inject(engine::di::Injector& in) { in(engine_); }
+
     const std::string& LastCrystal() const override;
     cars::CarType LastCrystalEnum() const override;
     void SetLastCrystal(const std::string& crystal) override;
@@ -25,6 +29,7 @@ private:
     // Read from the preferences on first use, when the engine is up.
     tools::PlayerPrefsStoredValue<std::string>& Stored() const;
 
+    engine::app::Engine* engine_ = nullptr;
     mutable std::optional<tools::PlayerPrefsStoredValue<std::string>> lastCrystal_;
 };
 

@@ -36,7 +36,7 @@ void BananaMine::OnMineArrive() {
     if (!banana || !peel) return;
     peel->SetActive(true);
     transformation_ =
-        Tweens::Sequence()
+        Tweens::Sequence(engine::tween::TweenManager::Of(gameObject()))
             .Append(
                 Tweens::Scale(banana->transform(), glm::vec3(0), transformationDuration).SetEase(transformationEase))
             .Join(Tweens::Scale(peel->transform(), peelScale_, transformationDuration).SetEase(transformationEase));

@@ -20,7 +20,7 @@ DespawnParticlePool& Bullet::particlePool() {
 }
 
 void Bullet::FixedUpdate() {
-    if (flying_) FlightStep(engine::app::Engine::Current().clock().fixedDeltaTime());
+    if (flying_) FlightStep(engine::app::Engine::Of(gameObject()).clock().fixedDeltaTime());
 }
 
 void Bullet::OnDisable() {

@@ -16,7 +16,7 @@ attacks::AttackResult Explosion::Explode() {
             options.rotation = transform().rotation();
             auto& made = engine::scene::Instantiate(*fx, options);
             // Faces the way the camera looks, so the flat effect is seen face on.
-            if (auto* camera = engine::render::Camera::Main())
+            if (auto* camera = engine::render::Camera::Main(gameObject().world()))
                 made.transform().LookAt(made.transform().position() + camera->transform().forward());
         } else {
             engine::core::Log::Error("The explosion effect " + explosionFx + " wasn't found");

@@ -45,16 +45,23 @@ void Mine::Fly(const glm::vec3& targetPosition) {
     const float height = jumpPower;
     const float turn = rotationAngle * (1 + engine::core::Random::Range(-rotationDelta, rotationDelta));
 
-    auto jump = Tweens::Float(0, 1, JumpDuration, [&t, start, targetPosition, height](float k) {
-        glm::vec3 p = start + (targetPosition - start) * k;
-        p.y += height * 4 * k * (1 - k);  // one arc, `height` above the straight line at its top
-        t.SetPosition(p);
-    });
-    auto spin = Tweens::Float(0, turn, JumpDuration, [&t, startRotation](float degrees) {
-        t.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * startRotation);
-    });
+    auto jump = Tweens::Float(engine::tween::TweenManager::Of(gameObject()), 0, 1, JumpDuration,
+                              [&t, start, targetPosition, height](float k) {
+                                  glm::vec3 p = start + (targetPosition - start) * k;
+                                  p.y +=
+                                      height * 4 * k * (1 - k);  // one arc, `height` above the straight line at its top
+                                  t.SetPosition(p);
+                              });
+    auto spin = Tweens::Float(
+        engine::tween::TweenManager::Of(gameObject()), 0, turn, JumpDuration, [&t, startRotation](float degrees) {
+            t.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * startRotation);
+        });
     auto grow = Tweens::Scale(t, t.localScale() + glm::vec3(additionalSize), JumpDuration);
-    flight_ = Tweens::Sequence().Append(jump).Join(spin).Join(grow).OnComplete([this] { OnMineArrive(); });
+    flight_ = Tweens::Sequence(engine::tween::TweenManager::Of(gameObject()))
+                  .Append(jump)
+                  .Join(spin)
+                  .Join(grow)
+                  .OnComplete([this] { OnMineArrive(); });
 }
 
 void Mine::OnMineArrive() {

@@ -30,7 +30,7 @@ public:
 
     virtual ~UniversalPool() {
         pools_.clear();  // drops (destroys) every pooled object first
-        if (auto* world = engine::scene::World::TryCurrent(); world && holder_) world->Destroy(*holder_);
+        if (auto* holder = holder_.get()) holder->world().Destroy(*holder);
     }
 
     void Inject(engine::di::Injector& in) {
@@ -76,7 +76,7 @@ protected:
 
 private:
     void RegisterAllPools() {
-        auto& world = engine::scene::World::Current();
+        auto& world = container().world();
         if (!holder_) {
             auto& holder = world.CreateGameObject(TypeNameOf(typeid(*this)));
             world.DontDestroyOnLoad(holder);
@@ -110,8 +110,8 @@ private:
             .onDropped =
                 [](Poolable& object) {
                     auto& go = object.gameObject();
-                    if (auto* world = engine::scene::World::TryCurrent(); world && !go.IsDestroyed())
-                        world->Destroy(go);
+                    // Destroyed already when the world went first.
+                    if (!go.IsDestroyed()) go.world().Destroy(go);
                 },
         };
     }
@@ -120,7 +120,7 @@ private:
     static std::shared_ptr<Poolable> Take(engine::scene::GameObject& made, const std::string& prefab) {
         Poolable* poolable = made.GetComponent<Poolable>();
         if (!poolable) {
-            engine::scene::World::Current().DestroyImmediate(made);
+            made.world().DestroyImmediate(made);
             throw InvalidOperationError("Template " + prefab + " has no " + TypeName<Poolable>());
         }
         return std::shared_ptr<Poolable>(poolable->shared_from_this(), poolable);

@@ -17,7 +17,9 @@ std::vector<DebugActionStep>& Steps() {
 
 void DebugActionScript::SetSteps(std::vector<DebugActionStep> steps) { Steps() = std::move(steps); }
 
-void DebugActionScript::Inject(engine::di::Injector& in) { in(signalBus_)(panel_); }
+void DebugActionScript::Inject(engine::di::Injector& in) {
+    in(signalBus_)(panel_)(engine_);
+}
 
 void DebugActionScript::Initialize() {
     float previous = 0;
@@ -32,7 +34,7 @@ void DebugActionScript::Initialize() {
 // is a mistake on the command line, so the run stops here rather than fail half-way through.
 void DebugActionScript::OnGameSceneLoaded() {
     if (started_) return;
-    auto& engine = engine::app::Engine::Current();
+    auto& engine = *engine_;
     bool allKnown = true;
     for (const auto& step : schedule_) {
         if (panel_->Has(step.name)) continue;
@@ -56,7 +58,7 @@ std::string DebugActionScript::KnownActions() const {
 
 void DebugActionScript::Tick() {
     if (!started_) return;
-    const float elapsed = engine::app::Engine::Current().clock().time() - startTime_;
+    const float elapsed = engine_->clock().time() - startTime_;
     while (next_ < schedule_.size() && schedule_[next_].at <= elapsed) {
         const std::string& name = schedule_[next_++].name;
         engine::core::Log::Info("<color=yellow>Debug action:</color> " + name);

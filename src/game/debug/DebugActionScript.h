@@ -5,6 +5,10 @@
 #include "engine/di/Interfaces.h"
 #include "game/debug/DebugActionStep.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class Injector;
 class SignalBus;
@@ -43,6 +47,7 @@ private:
 
     engine::di::SignalBus* signalBus_ = nullptr;
     DebugPanel* panel_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
     std::vector<Scheduled> schedule_;
     std::size_t next_ = 0;
     bool started_ = false;

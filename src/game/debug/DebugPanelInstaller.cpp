@@ -12,18 +12,18 @@ namespace {
 // Adds the options every build has: slow motion and pausing the game's clock.
 class DebugPanelInitializer : public core::IModuleInitializer {
 public:
-    void Inject(engine::di::Injector& in) override { in(panel_); }
+    void Inject(engine::di::Injector& in) override { in(panel_)(engine_); }
     void Prepare() override {
-        panel_->AddToggle("System", {"Slow motion",
-                                     [] { return engine::app::Engine::Current().clock().timeScale() < 1.f; },
-                                     [](bool on) { engine::app::Engine::Current().clock().SetTimeScale(on ? 0.25f : 1.f); }});
-        panel_->AddToggle("System", {"Pause game time",
-                                     [] { return engine::app::Engine::Current().clock().timeScale() == 0.f; },
-                                     [](bool on) { engine::app::Engine::Current().clock().SetTimeScale(on ? 0.f : 1.f); }});
+        auto& clock = engine_->clock();
+        panel_->AddToggle("System", {"Slow motion", [&clock] { return clock.timeScale() < 1.f; },
+                                     [&clock](bool on) { clock.SetTimeScale(on ? 0.25f : 1.f); }});
+        panel_->AddToggle("System", {"Pause game time", [&clock] { return clock.timeScale() == 0.f; },
+                                     [&clock](bool on) { clock.SetTimeScale(on ? 0.f : 1.f); }});
     }
 
 private:
     DebugPanel* panel_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
 };
 
 }  // namespace

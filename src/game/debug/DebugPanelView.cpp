@@ -28,19 +28,19 @@ std::string Number(float value, int decimals = 1) {
 }  // namespace
 
 void DebugPanelView::Inject(engine::di::Injector& in) {
-    in(panel_);
+    in(panel_)(engine_);
 }
 
 void DebugPanelView::Initialize() {
-    engine::app::Engine::Current().platform().SetDebugGui([this] { Build(); });
+    engine_->platform().SetDebugGui([this] { Build(); });
 }
 
 void DebugPanelView::Dispose() {
-    if (auto* engine = engine::app::Engine::TryCurrent()) engine->platform().SetDebugGui(nullptr);
+    engine_->platform().SetDebugGui(nullptr);
 }
 
 void DebugPanelView::Tick() {
-    frameTimes_.Add(engine::app::Engine::Current().clock().unscaledDeltaTime() * 1000.f);
+    frameTimes_.Add(engine_->clock().unscaledDeltaTime() * 1000.f);
 }
 
 void DebugPanelView::Build() {
@@ -68,7 +68,7 @@ void DebugPanelView::Build() {
         ImGui::EndTabBar();
     }
     ImGui::End();
-    if (!open) engine::app::Engine::Current().platform().SetDebugGuiOpen(false);
+    if (!open) engine_->platform().SetDebugGuiOpen(false);
     auto chosen = std::move(chosen_);
     chosen_.clear();
     for (auto& action : chosen) action();
@@ -118,7 +118,7 @@ void DebugPanelView::BuildPage(std::size_t index) {
 }
 
 void DebugPanelView::BuildFrameTimes() {
-    auto& engine = engine::app::Engine::Current();
+    auto& engine = *engine_;
     auto values = frameTimes_.Values();
     std::string overlay = Number(frameTimes_.Average(), 2) + " ms, " + Number(frameTimes_.FramesPerSecond()) + " fps";
     ImGui::PlotLines("##frames", values.data(), static_cast<int>(values.size()), 0, overlay.c_str(), 0, 50,
@@ -135,7 +135,7 @@ void DebugPanelView::BuildFrameTimes() {
 }
 
 void DebugPanelView::BuildDevice() {
-    auto& engine = engine::app::Engine::Current();
+    auto& engine = *engine_;
     const auto& info = engine.info();
     Fact("Version", info.version);
     Fact("Build", EnumToString(info.build));

@@ -5,6 +5,10 @@
 #include "engine/di/Interfaces.h"
 #include "game/debug/FrameTimes.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class Injector;
 }
@@ -38,6 +42,7 @@ private:
     void BuildDevice();
 
     DebugPanel* panel_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
     FrameTimes frameTimes_;
     // Actions chosen during a build run after it, so they may change the registry freely.
     std::vector<std::function<void()>> chosen_;

@@ -6,7 +6,7 @@
 namespace gb::flow {
 
 void GameSceneChecker::Start() {
-    auto& world = engine::scene::World::Current();
+    auto& world = gameObject().world();
     if (auto* game = world.GetSceneByName(Scenes::Game)) world.SetActiveScene(*game);
 }
 

@@ -6,12 +6,14 @@
 namespace gb::flow {
 using engine::scene::World;
 
-void InitialSplash::Start() { StartRoutine(LoadLoader()); }
+void InitialSplash::Start() {
+    StartRoutine(LoadLoader(gameObject().world()));
+}
 
-engine::scene::Routine InitialSplash::LoadLoader() {
+engine::scene::Routine InitialSplash::LoadLoader(World& world) {
     co_await engine::scene::NextFrame{};
-    co_await World::Current().LoadSceneAsync(Scenes::Loader);
-    World::Current().UnloadSceneAsync(Scenes::Splash);
+    co_await world.LoadSceneAsync(Scenes::Loader);
+    world.UnloadSceneAsync(Scenes::Splash);
 }
 
 }  // namespace gb::flow

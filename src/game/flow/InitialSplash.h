@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
 
+namespace gb::engine::scene {
+class World;
+}
+
 namespace gb::flow {
 
 // The splash scene's behaviour: one frame after it starts it loads the loader scene,
@@ -10,7 +14,7 @@ public:
     void Start() override;
 
 private:
-    static engine::scene::Routine LoadLoader();
+    static engine::scene::Routine LoadLoader(engine::scene::World& world);
 };
 
 }  // namespace gb::flow

@@ -6,7 +6,7 @@
 namespace gb::flow {
 
 void Splash::Init() {
-    view_ = engine::scene::World::Current().FindObjectOfType<SplashView>(true);
+    view_ = world_->FindObjectOfType<SplashView>(true);
     if (!view_) {
         engine::core::Log::Warning("No splash view is loaded; start-up runs without a splash");
         return;

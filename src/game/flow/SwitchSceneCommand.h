@@ -10,6 +10,10 @@ namespace gb::core {
 class CoroutineProvider;
 }
 
+namespace gb::engine::scene {
+class World;
+}
+
 namespace gb::flow {
 
 // Replaces every scene but the loader and splash scenes with `Scene()`, making it
@@ -25,11 +29,12 @@ protected:
     void Execute() override;
 
     // Kept free of the command: it may outlive a command that does not block.
-    static engine::scene::Routine Load(std::string scene, std::function<void()> onActive,
+    static engine::scene::Routine Load(engine::scene::World& world, std::string scene, std::function<void()> onActive,
                                        std::function<void(std::exception_ptr)> onFailed);
 
 private:
     core::CoroutineProvider* coroutineProvider_ = nullptr;
+    engine::scene::World* world_ = nullptr;
 };
 
 }  // namespace gb::flow

@@ -7,17 +7,19 @@
 
 namespace gb::flow {
 namespace {
-engine::scene::Routine Unload(std::function<void()> onUnloaded) {
-    co_await engine::scene::World::Current().UnloadSceneAsync(Scenes::Game);
+engine::scene::Routine Unload(engine::scene::World& world, std::function<void()> onUnloaded) {
+    co_await world.UnloadSceneAsync(Scenes::Game);
     onUnloaded();
 }
 }  // namespace
 
-void UnloadGameSceneCommand::Inject(engine::di::Injector& in) { in(coroutineProvider_); }
+void UnloadGameSceneCommand::Inject(engine::di::Injector& in) {
+    in(coroutineProvider_)(world_);
+}
 
 void UnloadGameSceneCommand::Execute() {
     Lock();
-    coroutineProvider_->StartRoutine(Unload(Unlocker()));
+    coroutineProvider_->StartRoutine(Unload(*world_, Unlocker()));
 }
 
 }  // namespace gb::flow

@@ -5,6 +5,10 @@ namespace gb::core {
 class CoroutineProvider;
 }
 
+namespace gb::engine::scene {
+class World;
+}
+
 namespace gb::flow {
 
 // Unloads the game scene; its run goes on once the unload has finished.
@@ -17,6 +21,7 @@ protected:
 
 private:
     core::CoroutineProvider* coroutineProvider_ = nullptr;
+    engine::scene::World* world_ = nullptr;
 };
 
 }  // namespace gb::flow

@@ -2,13 +2,18 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Error.h"
+#include "engine/di/Container.h"
 #include "engine/scene/Resources.h"
 
 namespace gb::input {
 using engine::input::InputAction;
 
+void InputProvider::Inject(engine::di::Injector& in) {
+    in(engine_);
+}
+
 void InputProvider::Initialize() {
-    auto& engine = engine::app::Engine::Current();
+    auto& engine = *engine_;
     auto data = engine::scene::Resources::Load<engine::input::InputActionAssetData>("Settings/InputActions");
     if (!data) throw InvalidOperationError("Settings/InputActions wasn't found");
     input_ = std::make_unique<InputActions>(*data, engine.pointer(), engine.clock());
@@ -32,7 +37,9 @@ void InputProvider::Disable() {
     input_->Disable();
 }
 
-glm::vec2 InputProvider::PointerPosition() const { return engine::app::Engine::Current().pointer().position(); }
+glm::vec2 InputProvider::PointerPosition() const {
+    return engine_->pointer().position();
+}
 
 void InputProvider::StartDrag(glm::vec2 start) {
     drag_.emplace(DragInfo::CreateInitialDrag(start));

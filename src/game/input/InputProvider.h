@@ -6,6 +6,13 @@
 #include "game/input/IInputProvider.h"
 #include "game/input/InputActions.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
+namespace gb::engine::di {
+class Injector;
+}
 namespace gb::input {
 
 // Turns the input actions into the game's pointer and drag events. A press raises
@@ -14,6 +21,7 @@ class InputProvider : public IInputProvider, public engine::di::IInitializable {
 public:
     using Interfaces = engine::di::Interfaces<IInputProvider, engine::di::IInitializable>;
 
+    void Inject(engine::di::Injector& in);
     void Initialize() override;
 
     PositionEvent& OnTap() override { return onTap_; }
@@ -40,6 +48,7 @@ private:
     std::optional<DragInfo> drag_;
     bool isHolding_ = false;
     std::unique_ptr<InputActions> input_;
+    engine::app::Engine* engine_ = nullptr;
 };
 
 }  // namespace gb::input

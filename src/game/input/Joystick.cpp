@@ -8,14 +8,15 @@
 
 namespace gb::input {
 namespace {
-bool IsOverUi(glm::vec2 screen) {
-    auto* engine = engine::app::Engine::TryCurrent();
-    auto* ui = engine ? engine->FindService<engine::ui::UiSystem>() : nullptr;
+bool IsOverUi(const engine::app::Engine& engine, glm::vec2 screen) {
+    auto* ui = engine.FindService<engine::ui::UiSystem>();
     return ui && ui->IsPointerOverUi(screen);
 }
 }  // namespace
 
-void Joystick::Inject(engine::di::Injector& in) { in(inputProvider_); }
+void Joystick::Inject(engine::di::Injector& in) {
+    in(inputProvider_)(engine_);
+}
 
 void Joystick::Subscribe() {
     // A second Enable without a Disable must not double the handlers.
@@ -48,7 +49,7 @@ float Joystick::Distance() const { return glm::length(Position - StartPosition);
 void Joystick::OnDragStart(const DragInfo& drag) {
     // A press on a button or a window is meant for the UI, not for steering. Asked here rather
     // than from the UI's record of the press, which may not have heard of this press yet.
-    if (IsOverUi(drag.StartPosition)) return;
+    if (IsOverUi(*engine_, drag.StartPosition)) return;
     isDragging = true;
     StartPosition = drag.StartPosition;
     Position = drag.StartPosition;

@@ -5,6 +5,10 @@
 #include "game/input/IInputProvider.h"
 #include "game/tools/Event.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class Injector;
 }
@@ -45,6 +49,7 @@ private:
     void OnDragEnd(const DragInfo& drag);
 
     IInputProvider* inputProvider_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
     tools::Event<> onStart_, onEnd_;
     tools::Event<glm::vec2> onDrag_;
     tools::Event<const DragInfo&>::Token startToken_ = 0, dragToken_ = 0, endToken_ = 0;

@@ -58,8 +58,8 @@ void JoystickView::SetVisible(bool visible) {
     if (!visible) Hide();
 }
 
-void JoystickView::SetVisibleInLoadedScenes(bool visible) {
-    for (auto* view : engine::scene::World::Current().FindObjectsOfType<JoystickView>(true)) view->SetVisible(visible);
+void JoystickView::SetVisibleInLoadedScenes(engine::scene::World& world, bool visible) {
+    for (auto* view : world.FindObjectsOfType<JoystickView>(true)) view->SetVisible(visible);
 }
 
 void JoystickView::Show() {
@@ -82,9 +82,10 @@ void JoystickView::Release() {
         glm::vec3 scale = bar->transform().localScale();
         scaling = Tweens::Scale(bar->transform(), {1, scale.y, scale.z}, kReleaseDuration);
     }
-    fade = Tweens::Float(1, 0, kReleaseDuration, [self = Ref<JoystickView>(this)](float alpha) {
-        if (self) self->SetAlpha(alpha);
-    });
+    fade = Tweens::Float(engine::tween::TweenManager::Of(gameObject()), 1, 0, kReleaseDuration,
+                         [self = Ref<JoystickView>(this)](float alpha) {
+                             if (self) self->SetAlpha(alpha);
+                         });
 }
 
 void JoystickView::Hide() {

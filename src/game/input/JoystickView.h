@@ -8,6 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/tools/Event.h"
 
+namespace gb::engine::scene {
+class World;
+}
+
 namespace gb::input {
 
 class Joystick;
@@ -46,7 +50,7 @@ public:
     void SetVisible(bool visible);
     // Switches every view of the loaded scenes; the flow commands reach the view this way,
     // and with no view there is nothing to switch.
-    static void SetVisibleInLoadedScenes(bool visible);
+    static void SetVisibleInLoadedScenes(engine::scene::World& world, bool visible);
 
     void Inject(engine::di::Injector& in) override;
     void Start() override;

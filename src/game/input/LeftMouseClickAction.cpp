@@ -5,8 +5,7 @@
 namespace gb::input {
 
 bool LeftMouseClickAction::IsTriggered() const {
-    return MouseClickAction::IsTriggered() &&
-           engine::app::Engine::Current().keyboard().WasPressedThisFrame(engine::input::Key::MouseLeft);
+    return MouseClickAction::IsTriggered() && engine_->keyboard().WasPressedThisFrame(engine::input::Key::MouseLeft);
 }
 
 }  // namespace gb::input

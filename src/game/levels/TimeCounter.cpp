@@ -10,6 +10,7 @@ TimeCounter::~TimeCounter() {
 }
 
 void TimeCounter::Inject(engine::di::Injector& in) {
+    in(engine_);
     container_ = &in.container();
     container_->AddTickable(*this);
 }
@@ -20,7 +21,7 @@ void TimeCounter::Init() {
 }
 
 void TimeCounter::Tick() {
-    if (!isPaused_) time_ += engine::app::Engine::Current().clock().unscaledDeltaTime();
+    if (!isPaused_) time_ += engine_->clock().unscaledDeltaTime();
 }
 
 }  // namespace gb::levels

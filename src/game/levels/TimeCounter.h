@@ -2,6 +2,10 @@
 #include "engine/di/Interfaces.h"
 #include "game/levels/ITimeCounter.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class Container;
 class Injector;
@@ -30,6 +34,7 @@ public:
 
 private:
     engine::di::Container* container_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
     float time_ = 0;
     bool isPaused_ = false;
 };

@@ -25,10 +25,6 @@ float Yaw(const glm::vec3& direction) {
     return std::atan2(direction.x, direction.z);
 }
 
-engine::core::Clock& Clock() {
-    return engine::app::Engine::Current().clock();
-}
-
 }  // namespace
 
 void CharacterMovement::Start() {
@@ -63,14 +59,14 @@ void CharacterMovement::ShockFroze() {
 void CharacterMovement::Update() {
     if (!CanUpdateMove()) return;
     UpdateLeanTarget();
-    Steer(Clock().deltaTime());
+    Steer(gameObject().world().clock().deltaTime());
 }
 
 void CharacterMovement::LateUpdate() {
     if (!CanUpdateMove()) return;
     UpdateLeanTarget();
     if (!animator) return;
-    float t = std::clamp(lerpRatioForLeaning * Clock().deltaTime(), 0.f, 1.f);
+    float t = std::clamp(lerpRatioForLeaning * gameObject().world().clock().deltaTime(), 0.f, 1.f);
     const float lean = animator->LeanCoef01();
     animator->SetLeanCoef01(lean + (targetLeanCoef01_ - lean) * t);
 }
@@ -78,7 +74,7 @@ void CharacterMovement::LateUpdate() {
 void CharacterMovement::FixedUpdate() {
     if (!CanUpdateMove() || !rb) return;
     glm::vec3 target = transform().forward() * MaxSpeed();
-    float step = Acceleration() * Clock().fixedDeltaTime();
+    float step = Acceleration() * gameObject().world().clock().fixedDeltaTime();
     velocity_ = rb->velocity();
     velocity_.x = MoveTowards(velocity_.x, target.x, step);
     velocity_.z = MoveTowards(velocity_.z, target.z, step);

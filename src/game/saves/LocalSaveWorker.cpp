@@ -6,13 +6,18 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeFile.h"
+#include "engine/di/Container.h"
 
 namespace gb::saves {
 
 using engine::async::Task;
 using engine::core::SafeFile;
 
-LocalSaveWorker::LocalSaveWorker() : filename_(engine::app::Engine::Current().info().dataDirectory / kFileName) {}
+void LocalSaveWorker::Inject(engine::di::Injector& in) {
+    engine::app::Engine* engine = nullptr;
+    in(engine);
+    filename_ = engine->info().dataDirectory / kFileName;
+}
 
 Task<std::optional<std::string>> LocalSaveWorker::Read(std::string_view) {
     auto bytes = SafeFile::Read(filename_);

@@ -5,6 +5,10 @@
 
 #include "game/saves/ISaveIoWorker.h"
 
+namespace gb::engine::di {
+class Injector;
+}
+
 namespace gb::saves {
 
 // The file store: "save.dat" in the data directory, replaced safely on every write (new bytes to
@@ -18,8 +22,9 @@ class LocalSaveWorker : public ISaveIoWorker {
 public:
     static constexpr const char* kFileName = "save.dat";
 
-    // "save.dat" in the running engine's data directory.
-    LocalSaveWorker();
+    // "save.dat" in the data directory of the engine it is injected with.
+    LocalSaveWorker() = default;
+    void Inject(engine::di::Injector& in);
     explicit LocalSaveWorker(std::filesystem::path filename) : filename_(std::move(filename)) {}
 
     // Throws IoError when the file exists but cannot be read: that is not "no save".

@@ -19,13 +19,13 @@ void ResetSavesDebugComponent::ResetAll(bool quit) {
 }
 
 void ResetSavesDebugComponent::ClearPreferences(bool quit) {
-    Engine::Current().preferences().DeleteAll();
+    Engine::Of(gameObject()).preferences().DeleteAll();
     Log::Info("Preferences cleared");
     if (quit) Quit();
 }
 
 void ResetSavesDebugComponent::ClearSaveFile(bool quit) {
-    const auto file = Engine::Current().info().dataDirectory / LocalSaveWorker::kFileName;
+    const auto file = Engine::Of(gameObject()).info().dataDirectory / LocalSaveWorker::kFileName;
     for (const auto& path : {file, SafeFile::BackupPath(file), SafeFile::TempPath(file)}) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
@@ -36,7 +36,7 @@ void ResetSavesDebugComponent::ClearSaveFile(bool quit) {
 }
 
 void ResetSavesDebugComponent::Quit() {
-    Engine::Current().RequestQuit();
+    Engine::Of(gameObject()).RequestQuit();
 }
 
 }  // namespace gb::saves

@@ -87,8 +87,8 @@ void CharacterViewsProvider::SpawnCharacters() {
         for (arena::BotSpawner* spawner : botSpawners) bots.push_back(&spawner->Spawn());
     } catch (...) {
         // A car made before the failure would fight on with nobody watching it.
-        if (player) engine::scene::World::Current().Destroy(player->gameObject());
-        for (cars::BotView* bot : bots) engine::scene::World::Current().Destroy(bot->gameObject());
+        if (player) player->gameObject().world().Destroy(player->gameObject());
+        for (cars::BotView* bot : bots) bot->gameObject().world().Destroy(bot->gameObject());
         for (std::size_t i = 0; i < botSpawners.size(); ++i) botSpawners[i]->carType = fixedTypes[i];
         throw;
     }

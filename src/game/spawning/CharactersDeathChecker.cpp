@@ -11,19 +11,17 @@
 #include "game/spawning/ICharacterViewsProvider.h"
 
 namespace gb::spawning {
-namespace {
-float Now() {
-    return engine::app::Engine::Current().clock().time();
-}
-}  // namespace
-
 void CharactersDeathChecker::Inject(engine::di::Injector& in) {
-    in(characterProvider_)(signalBus_);
+    in(characterProvider_)(signalBus_)(engine_);
 }
 
 void CharactersDeathChecker::Initialize() {
     signalBus_->Subscribe<flow::LevelStarted>(std::function<void()>([this] { OnLevelStarted(); }));
     signalBus_->Subscribe<flow::ILevelEnding>(std::function<void()>([this] { OnLevelEnding(); }));
+}
+
+float CharactersDeathChecker::Now() const {
+    return engine_->clock().time();
 }
 
 float CharactersDeathChecker::Seconds() const {

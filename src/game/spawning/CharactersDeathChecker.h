@@ -3,6 +3,10 @@
 #include "engine/di/Interfaces.h"
 #include "game/spawning/DeathWatch.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class Injector;
 class SignalBus;
@@ -32,6 +36,7 @@ public:
     float Seconds() const;
 
 private:
+    float Now() const;
     void OnLevelStarted();
     void OnLevelEnding();
     void OnBotDeath();
@@ -39,6 +44,7 @@ private:
 
     ICharacterViewsProvider* characterProvider_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
     int charactersAmount_ = 0;
     DeathWatch deaths_;
     BattleState state_ = BattleState::None;

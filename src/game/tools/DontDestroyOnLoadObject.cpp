@@ -4,6 +4,8 @@
 
 namespace gb::tools {
 
-void DontDestroyOnLoadObject::Awake() { engine::scene::World::Current().DontDestroyOnLoad(gameObject()); }
+void DontDestroyOnLoadObject::Awake() {
+    gameObject().world().DontDestroyOnLoad(gameObject());
+}
 
 }  // namespace gb::tools

@@ -14,7 +14,7 @@ class DontDestroyOnLoadObjectSingle : public engine::scene::Behaviour {
 public:
     void Awake() override {
         static_assert(std::is_base_of_v<engine::scene::Behaviour, T>, "T must be a behaviour");
-        auto& world = engine::scene::World::Current();
+        auto& world = gameObject().world();
         if (world.FindObjectsOfType<T>(true).size() == 1) {
             world.DontDestroyOnLoad(gameObject());
         } else {

@@ -7,14 +7,14 @@
 namespace gb::tools {
 
 void EnableSwitcher::Start() {
-    if (onlyInDebug && engine::app::Engine::Current().info().build != engine::core::BuildKind::Debug) {
+    if (onlyInDebug && engine::app::Engine::Of(gameObject()).info().build != engine::core::BuildKind::Debug) {
         for (auto& object : listToSwitch)
             if (object) object->SetActive(false);
         gameObject().SetActive(false);
         return;
     }
     if (listToSwitch.empty()) return;
-    isEnabled_.emplace("Switcher" + id, true);
+    isEnabled_.emplace(engine::app::Engine::Of(gameObject()).preferences(), "Switcher" + id, true);
     if (auto* button = gameObject().GetComponent<engine::ui::Button>()) {
         engine::scene::Ref<EnableSwitcher> self(this);
         button->onClick.AddListener([self] {

@@ -10,7 +10,7 @@ namespace gb::tools {
 using engine::scene::Ref;
 
 void PauseTracker::Awake() {
-    auto& engine = engine::app::Engine::Current();
+    auto& engine = engine::app::Engine::Of(gameObject());
     // The engine keeps its listeners for its whole life; the weak Ref makes them do
     // nothing once this tracker is destroyed.
     engine.AddPauseListener([self = Ref<PauseTracker>(this)](bool paused) {

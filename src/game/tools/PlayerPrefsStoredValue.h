@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/app/Engine.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/TypeName.h"
 
 namespace gb::tools {
@@ -34,20 +34,20 @@ class PlayerPrefsStoredValue {
 public:
     using Callback = std::function<void(const T&)>;
 
-    PlayerPrefsStoredValue(std::string key, T defaultValue)
-        : PlayerPrefsStoredValue(std::move(key), Callback(), std::move(defaultValue)) {}
+    PlayerPrefsStoredValue(engine::core::Preferences& preferences, std::string key, T defaultValue)
+        : PlayerPrefsStoredValue(preferences, std::move(key), Callback(), std::move(defaultValue)) {}
 
     // Reads the stored text, or stores `defaultValue` when there is none. Throws
     // NotSupportedError, leaving the stored text as it is, when the text does not convert.
-    PlayerPrefsStoredValue(std::string key, Callback onValueChanged, T defaultValue)
-        : key_(std::move(key)), onValueChanged_(std::move(onValueChanged)) {
+    PlayerPrefsStoredValue(engine::core::Preferences& preferences, std::string key, Callback onValueChanged,
+                           T defaultValue)
+        : preferences_(&preferences), key_(std::move(key)), onValueChanged_(std::move(onValueChanged)) {
         if (!onValueChanged_) onValueChanged_ = [](const T&) {};
-        auto& preferences = engine::app::Engine::Current().preferences();
-        if (preferences.HasKey(FullKey())) {
-            value_ = Read(preferences.GetString(FullKey()));
+        if (preferences_->HasKey(FullKey())) {
+            value_ = Read(preferences_->GetString(FullKey()));
         } else {
             value_ = std::move(defaultValue);
-            preferences.SetString(FullKey(), ToText(value_));
+            preferences_->SetString(FullKey(), ToText(value_));
         }
         onValueChanged_(value_);
     }
@@ -58,7 +58,7 @@ public:
     // Stores and reports the value even when it equals the current one.
     void SetValue(T value) {
         value_ = std::move(value);
-        engine::app::Engine::Current().preferences().SetString(FullKey(), ToText(value_));
+        preferences_->SetString(FullKey(), ToText(value_));
         onValueChanged_(value_);
     }
 
@@ -142,6 +142,7 @@ private:
         }
     }
 
+    engine::core::Preferences* preferences_;
     std::string key_;
     Callback onValueChanged_;
     T value_{};

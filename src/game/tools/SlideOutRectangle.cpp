@@ -56,7 +56,7 @@ void SlideOutRectangle::Transition(bool out, float duration, Callback callback) 
 
 void SlideOutRectangle::After(float seconds, Callback then) {
     engine::scene::Ref<SlideOutRectangle> self(this);
-    Tweens::DelayedCall(seconds, [self, then = std::move(then)] {
+    Tweens::DelayedCall(engine::tween::TweenManager::Of(gameObject()), seconds, [self, then = std::move(then)] {
         if (self) then();
     }).SetTarget(this);
 }

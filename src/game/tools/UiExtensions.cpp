@@ -4,8 +4,8 @@
 
 namespace gb::tools {
 
-float UiExtensions::GetDPI() {
-    return engine::app::Engine::Current().info().dpi;
+float UiExtensions::GetDPI(const engine::app::Engine& engine) {
+    return engine.info().dpi;
 }
 
 }  // namespace gb::tools

@@ -8,7 +8,7 @@ namespace gb::tools {
 
 void VersionIndicator::Awake() {
     if (auto* label = gameObject().GetComponent<engine::ui::Text>())
-        label->SetText(prefix + engine::app::Engine::Current().info().version);
+        label->SetText(prefix + engine::app::Engine::Of(gameObject()).info().version);
 }
 
 }  // namespace gb::tools

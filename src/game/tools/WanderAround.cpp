@@ -8,7 +8,7 @@
 namespace gb::tools {
 
 glm::vec3 WanderAround::Noise(const glm::vec3& amplitude) const {
-    float t = engine::app::Engine::Current().clock().time() * TimeScale + offset_;
+    float t = engine::app::Engine::Of(gameObject()).clock().time() * TimeScale + offset_;
     glm::vec3 out;
     for (int k = 0; k < 3; ++k)
         out[k] = amplitude[k] * (1 - 2 * engine::core::PerlinNoise::Sample(t, 5.0f * static_cast<float>(k)));

@@ -26,7 +26,8 @@ void AnimatedValue::Add(std::int32_t delta) {
     Tweens::Complete(&gameObject());
     amount += delta;
     engine::scene::Ref<AnimatedValue> self(this);
-    Tweens::Float(static_cast<float>(curValue), static_cast<float>(amount), speed,
+    Tweens::Float(engine::tween::TweenManager::Of(gameObject()), static_cast<float>(curValue),
+                  static_cast<float>(amount), speed,
                   [self](float value) {
                       if (!self) return;
                       self->curValue = static_cast<std::int32_t>(std::trunc(value));

@@ -31,7 +31,7 @@ void CarDamageView::Fly() {
     const glm::vec3 angles(Random::Range(-flyAngle, flyAngle), Random::Range(-flyAngle, flyAngle),
                            Random::Range(-flyAngle, flyAngle));
     const glm::vec3 direction = glm::quat(glm::radians(angles)) * glm::vec3(0, 1, 0);
-    auto sequence = Tweens::Sequence();
+    auto sequence = Tweens::Sequence(engine::tween::TweenManager::Of(gameObject()));
     engine::ui::Text* label = numberText.get();
     if (label) sequence.Append(Tweens::Fade(*label, 1, fadeTime));
     sequence.Append(

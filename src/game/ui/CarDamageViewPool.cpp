@@ -25,7 +25,7 @@ void CarDamageViewPool::Initialize() {
                                  " is missing; hits show no numbers");
         return;
     }
-    auto& world = engine::scene::World::Current();
+    auto& world = container_->world();
     auto& holder = world.CreateGameObject("DamageNumbers");
     world.DontDestroyOnLoad(holder);
     holder.AddComponent<engine::ui::Canvas>().sortingOrder = kCanvasOrder;

@@ -9,7 +9,7 @@ using engine::tween::Tweens;
 
 void CloudsFader::Awake() {
     // The clouds object rests hidden between transitions.
-    clouds_ = engine::scene::World::Current().FindObjectOfType<CloudsTransition>(true);
+    clouds_ = gameObject().world().FindObjectOfType<CloudsTransition>(true);
 }
 
 void CloudsFader::FadeIn(Finished onFinished) {
@@ -20,13 +20,14 @@ void CloudsFader::FadeIn(Finished onFinished) {
     gameObject().SetActive(false);
     clouds_->StartClouds();
     engine::scene::Ref<CloudsFader> self(this);
-    Tweens::DelayedCall(duration, [self, clouds = clouds_, onFinished = std::move(onFinished)] {
-        if (self) {
-            self->gameObject().SetActive(true);
-            if (onFinished) onFinished();
-        }
-        if (clouds) clouds->StopClouds();
-    });
+    Tweens::DelayedCall(engine::tween::TweenManager::Of(gameObject()), duration,
+                        [self, clouds = clouds_, onFinished = std::move(onFinished)] {
+                            if (self) {
+                                self->gameObject().SetActive(true);
+                                if (onFinished) onFinished();
+                            }
+                            if (clouds) clouds->StopClouds();
+                        });
 }
 
 void CloudsFader::FadeOut(Finished onFinished) {
@@ -36,10 +37,11 @@ void CloudsFader::FadeOut(Finished onFinished) {
     }
     clouds_->StartClouds();
     engine::scene::Ref<CloudsFader> self(this);
-    Tweens::DelayedCall(duration, [self, clouds = clouds_, onFinished = std::move(onFinished)] {
-        if (onFinished && self) onFinished();
-        if (clouds) clouds->StopClouds();
-    });
+    Tweens::DelayedCall(engine::tween::TweenManager::Of(gameObject()), duration,
+                        [self, clouds = clouds_, onFinished = std::move(onFinished)] {
+                            if (onFinished && self) onFinished();
+                            if (clouds) clouds->StopClouds();
+                        });
 }
 
 }  // namespace gb::ui

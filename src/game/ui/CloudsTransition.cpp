@@ -9,7 +9,7 @@ using engine::tween::Tweens;
 
 void CloudsTransition::StartClouds() {
     covering_ = true;
-    Tweens::KillById(key);
+    Tweens::KillById(engine::tween::TweenManager::Of(gameObject()), key);
     gameObject().SetActive(true);
     if (auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>())
         Tweens::Fade(*group, 1, fadeTime).SetIgnoreTimeScale().SetId(key);
@@ -17,7 +17,7 @@ void CloudsTransition::StartClouds() {
 
 void CloudsTransition::StopClouds() {
     covering_ = false;
-    Tweens::KillById(key);
+    Tweens::KillById(engine::tween::TweenManager::Of(gameObject()), key);
     auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>();
     if (!group) {
         gameObject().SetActive(false);

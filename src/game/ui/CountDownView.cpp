@@ -15,7 +15,7 @@ engine::async::Task<void> CountDownView::CountDown() {
     if (sequence_.IsActive()) sequence_.Complete();
     if (!go) return engine::async::Task<void>::CompletedTask();
     engine::scene::Transform& pop = go->transform();
-    sequence_ = Tweens::Sequence();
+    sequence_ = Tweens::Sequence(engine::tween::TweenManager::Of(gameObject()));
     const std::vector<std::string> shown = steps.empty() ? std::vector<std::string>{""} : steps;
     for (const std::string& step : shown) {
         engine::scene::Ref<engine::ui::Text> text = label;

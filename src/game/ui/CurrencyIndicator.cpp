@@ -45,7 +45,8 @@ void CurrencyIndicator::OnTransaction(const wallet::TransactionCompleted& transa
     value_ = to;
     if (tween_.IsActive()) tween_.Kill();
     engine::scene::Ref<CurrencyIndicator> self(this);
-    tween_ = engine::tween::Tweens::Float(static_cast<float>(from), static_cast<float>(to), 0.2f,
+    tween_ = engine::tween::Tweens::Float(engine::tween::TweenManager::Of(gameObject()), static_cast<float>(from),
+                                          static_cast<float>(to), 0.2f,
                                           [self](float shown) {
                                               if (self) self->Show(shown);
                                           })

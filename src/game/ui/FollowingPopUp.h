@@ -79,10 +79,10 @@ private:
         return folowee ? folowee->Anchor() : std::nullopt;
     }
     void Place(const glm::vec3& anchor) {
-        auto* camera = engine::render::Camera::Main();
+        auto* camera = engine::render::Camera::Main(gameObject().world());
         if (!camera || !canvas_) return;
         glm::vec3 screen = camera->WorldToScreenPoint(anchor);
-        glm::vec2 size = engine::ui::Canvas::ScreenSize();
+        glm::vec2 size = engine::ui::Canvas::ScreenSize(gameObject().world());
         glm::vec2 canvasSize = canvas_->Size();
         transform().SetLocalPosition(
             {(screen.x / size.x - 0.5f) * canvasSize.x, (screen.y / size.y - 0.5f) * canvasSize.y, 0});

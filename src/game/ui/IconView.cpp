@@ -14,7 +14,7 @@ void IconView::Start() {
 
 void IconView::Show(const std::string& iconTemplate) {
     if (iconTemplate == shown_ && (built_ || iconTemplate.empty())) return;
-    if (built_) engine::scene::World::Current().Destroy(*built_);
+    if (built_) gameObject().world().Destroy(*built_);
     built_.Reset();
     shown_.clear();
     if (iconTemplate.empty() || Build(iconTemplate)) return;

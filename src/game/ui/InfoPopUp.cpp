@@ -9,14 +9,14 @@ namespace gb::ui {
 
 void InfoPopUp::Prepare() {
     const std::string& message = Options()->Text;
-    for (InfoPopUp* other : engine::scene::World::Current().FindObjectsOfType<InfoPopUp>()) {
+    for (InfoPopUp* other : gameObject().world().FindObjectsOfType<InfoPopUp>()) {
         if (other == this || !other->Options() || other->Options()->Text != message) continue;
-        engine::scene::World::Current().Destroy(gameObject());
+        gameObject().world().Destroy(gameObject());
         return;
     }
     if (auto* label = text.get()) label->SetText(message);
     engine::scene::Ref<InfoPopUp> self(this);
-    engine::tween::Tweens::DelayedCall(lifetime, [self] {
+    engine::tween::Tweens::DelayedCall(engine::tween::TweenManager::Of(gameObject()), lifetime, [self] {
         if (self) self->Close();
     });
 }

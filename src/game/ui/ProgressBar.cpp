@@ -30,13 +30,13 @@ void ProgressBar::SetCurrentProgressTo(float progress) {
 engine::async::Task<void> ProgressBar::UpdateProgressTo(float progress, float duration) {
     if (currentUpdateTween_.IsActive()) currentUpdateTween_.Kill();
     engine::scene::Ref<ProgressBar> self(this);
-    currentUpdateTween_ =
-        engine::tween::Tweens::Float(currentProgress_, progress, duration < 0 ? progressDuration : duration,
-                                     [self](float value) {
-                                         if (self) self->SetCurrentProgressTo(value);
-                                     })
-            .SetEase(progressEase)
-            .SetTarget(this);
+    currentUpdateTween_ = engine::tween::Tweens::Float(engine::tween::TweenManager::Of(gameObject()), currentProgress_,
+                                                       progress, duration < 0 ? progressDuration : duration,
+                                                       [self](float value) {
+                                                           if (self) self->SetCurrentProgressTo(value);
+                                                       })
+                              .SetEase(progressEase)
+                              .SetTarget(this);
     return currentUpdateTween_.AsTask();
 }
 

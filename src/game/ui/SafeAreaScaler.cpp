@@ -19,9 +19,8 @@ std::pair<glm::vec2, glm::vec2> SafeAreaScaler::Anchors(engine::core::Rect safeA
 
 void SafeAreaScaler::Awake() {
     auto* panel = gameObject().GetComponent<engine::ui::RectTransform>();
-    auto* engine = engine::app::Engine::TryCurrent();
-    if (!panel || !engine) return;
-    const auto& info = engine->info();
+    if (!panel) return;
+    const auto& info = engine::app::Engine::Of(gameObject()).info();
     const glm::vec2 screen(static_cast<float>(info.screenWidth), static_cast<float>(info.screenHeight));
     engine::core::Rect area = info.safeArea;
     if (simulateDevice == SimulatedDevice::IPhoneX) area = {0, 0.04187192f * screen.y, screen.x, 0.9039409f * screen.y};

@@ -20,14 +20,14 @@ void StarView::MoveTo(glm::vec3 end, const std::string& movementId) {
         .SetEase(rotationEase)
         .SetLoops(-1, engine::tween::LoopType::Incremental);
 
-    auto sequence = Tweens::Sequence();
+    auto sequence = Tweens::Sequence(engine::tween::TweenManager::Of(gameObject()));
     sequence.AppendInterval(0.2f);
     sequence.Join(
         Tweens::LocalMove(transform(), end, Random::Range(moveDurationRange.x, moveDurationRange.y)).SetEase(moveEase));
     if (auto* group = canvasGroup.get()) sequence.Append(Tweens::Fade(*group, 0, fadingDuration).SetEase(fadeEase));
     engine::scene::Ref<StarView> self(this);
     sequence.OnComplete([self] {
-        if (self) engine::scene::World::Current().Destroy(self->gameObject());
+        if (self) self->gameObject().world().Destroy(self->gameObject());
     });
     sequence.SetId(movementId).SetTarget(&gameObject());
 }

@@ -24,7 +24,7 @@ void StarsSpawner::StopSpawning() {
 }
 
 void StarsSpawner::OnDestroy() {
-    engine::tween::Tweens::KillById(starsTweensId);
+    engine::tween::Tweens::KillById(engine::tween::TweenManager::Of(gameObject()), starsTweensId);
 }
 
 engine::scene::Routine StarsSpawner::Spawn() {

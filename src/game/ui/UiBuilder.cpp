@@ -43,8 +43,8 @@ const std::vector<UiBuilder::WindowRef>& UiBuilder::Live() const {
     return *currentWindows_;
 }
 
-UiRoot& UiBuilder::FindRoot(UiRootType rootType) {
-    for (UiRoot* root : engine::scene::World::Current().FindObjectsOfType<UiRoot>())
+UiRoot& UiBuilder::FindRoot(UiRootType rootType) const {
+    for (UiRoot* root : container_->world().FindObjectsOfType<UiRoot>())
         if (root->Type() == rootType) return *root;
     throw InvalidOperationError(Format("Can not find UiRoot of type {0}", rootType));
 }
@@ -77,7 +77,7 @@ Window<>& UiBuilder::Create(const WindowClass& cls, UiRootType rootType, std::sh
     engine::scene::GameObject& object = container_->InstantiatePrefab(*source, placement);
     Window<>* window = cls.find(object);
     if (!window) {
-        engine::scene::World::Current().Destroy(object);
+        object.world().Destroy(object);
         throw WindowNotFoundException("Can't find window prefab for: " + cls.name);
     }
 
@@ -92,7 +92,7 @@ Window<>& UiBuilder::Create(const WindowClass& cls, UiRootType rootType, std::sh
                 };
             if (window->TransparentBack()) background->MakeTransparent();
             window->Closing.Subscribe([backRef = engine::scene::Ref<UiBackground>(background)] {
-                if (backRef) engine::scene::World::Current().Destroy(backRef->gameObject());
+                if (backRef) backRef->gameObject().world().Destroy(backRef->gameObject());
             });
         }
     }

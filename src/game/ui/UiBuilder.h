@@ -79,7 +79,7 @@ private:
     Window<>& Create(const WindowClass& cls, UiRootType rootType, std::shared_ptr<IWindowOptions> options,
                      bool withBackground);
     const std::vector<WindowRef>& Live() const;
-    static UiRoot& FindRoot(UiRootType rootType);
+    UiRoot& FindRoot(UiRootType rootType) const;
     static std::shared_ptr<const engine::scene::Template> FindTemplate(const std::string& name);
 
     engine::di::Container* container_ = nullptr;

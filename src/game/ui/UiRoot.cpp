@@ -37,7 +37,7 @@ UiBackground* UiRoot::SpawnBackground(engine::scene::Transform& parent) const {
     auto& object = *spawned;
     if (auto* background = object.GetComponent<UiBackground>()) return background;
     engine::core::Log::Error("The background template " + back + " has no UiBackground");
-    engine::scene::World::Current().Destroy(object);
+    gameObject().world().Destroy(object);
     return nullptr;
 }
 

@@ -19,7 +19,7 @@ engine::scene::GameObject* ChildNamed(engine::scene::GameObject& parent, std::st
 }  // namespace
 
 void UiTapper::Inject(engine::di::Injector& in) {
-    in(panel_);
+    in(panel_)(engine_);
 }
 
 void UiTapper::Initialize() {
@@ -30,7 +30,7 @@ engine::scene::GameObject* UiTapper::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view windowName = path.substr(0, slash);
     // Every window on screen, those fading out included: a finger can still press them.
-    for (Window<>* window : engine::scene::World::Current().FindObjectsOfType<Window<>>()) {
+    for (Window<>* window : engine_->world().FindObjectsOfType<Window<>>()) {
         if (window->gameObject().name() != windowName) continue;
         engine::scene::GameObject* at = &window->gameObject();
         std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -57,7 +57,7 @@ bool UiTapper::Tap(std::string_view path) {
     const auto placement = engine::ui::UiLayout::Resolve(*target);
     const auto rect = placement.localRect();
     const glm::vec2 centre = placement.LocalToScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
-    if (!finger_) finger_.emplace(engine::app::Engine::Current().pointer());
+    if (!finger_) finger_.emplace(engine_->pointer());
     if (finger_->isDown()) finger_->Release();
     finger_->Press(centre);
     framesToRelease_ = kHoldFrames;

@@ -6,6 +6,10 @@
 #include "engine/di/Interfaces.h"
 #include "engine/input/ScriptedFinger.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::engine::di {
 class Injector;
 }
@@ -39,6 +43,7 @@ public:
 
 private:
     debug::DebugPanel* panel_ = nullptr;
+    engine::app::Engine* engine_ = nullptr;
     std::optional<engine::input::ScriptedFinger> finger_;
     int framesToRelease_ = 0;
 };

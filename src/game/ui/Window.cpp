@@ -56,7 +56,7 @@ void Window<void>::Close() {
     Fader().FadeOut([self] {
         if (!self) return;
         self->Closed.Invoke();
-        if (self) engine::scene::World::Current().Destroy(self->gameObject());
+        if (self) self->gameObject().world().Destroy(self->gameObject());
     });
 }
 
@@ -65,7 +65,7 @@ void Window<void>::ShowWithOptions(std::shared_ptr<IWindowOptions>) {
 }
 
 void Window<void>::AnchorToPoint(const glm::vec3& anchor) {
-    auto* camera = engine::render::Camera::Main();
+    auto* camera = engine::render::Camera::Main(gameObject().world());
     auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
     auto* parent = transform().parent();
     auto* canvas = parent ? parent->gameObject().GetComponentInParent<engine::ui::Canvas>() : nullptr;

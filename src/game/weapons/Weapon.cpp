@@ -8,8 +8,8 @@
 namespace gb::weapons {
 
 namespace {
-float Now() {
-    return engine::app::Engine::Current().clock().time();
+float Now(const engine::scene::GameObject& object) {
+    return object.world().clock().time();
 }
 }  // namespace
 
@@ -44,11 +44,11 @@ void Weapon::OnDestroy() {
 }
 
 bool Weapon::CanAttack() const {
-    return !isLocked_ && lastAttackTime_ + timeBetweenAttacks < Now();
+    return !isLocked_ && lastAttackTime_ + timeBetweenAttacks < Now(gameObject());
 }
 
 void Weapon::Attack() {
-    const float now = Now();
+    const float now = Now(gameObject());
     // While the attack clip still plays (its end marker may come before its last frame), a new
     // attack would never see an end: it is refused, and the car goes back to driving.
     if (!CharacterAnimator().Attack()) return;

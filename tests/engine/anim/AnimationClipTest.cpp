@@ -130,7 +130,7 @@ TEST_F(ClipInTemplateTest, AnimatesTheTemplatesObjectsByPathsFromItsRoot) {
     Prefab("Animations/HandsIdle");
     auto source = scene::Resources::LoadTemplate("Prefabs/Hands");
     ASSERT_TRUE(source);
-    scene::GameObject& hands = scene::Instantiate(*source);
+    scene::GameObject& hands = scene::Instantiate(*source, *host.world().activeScene());
     Frames();
     auto* controller = hands.transform().Find("Animator")->gameObject().GetComponent<AnimationController>();
     EXPECT_EQ(controller->CurrentStateName(), "Idle");
@@ -144,7 +144,7 @@ TEST_F(ClipInTemplateTest, AClipNamingAnObjectTheTemplateLacksFailsTheBuildAndLe
     auto source = scene::Resources::LoadTemplate("Prefabs/Hands");
     ASSERT_TRUE(source);
     try {
-        scene::Instantiate(*source);
+        scene::Instantiate(*source, *host.world().activeScene());
         FAIL() << "built";
     } catch (const Error& e) {
         EXPECT_THAT(e.what(), HasSubstr("Template Prefabs/Hands"));
@@ -160,7 +160,7 @@ TEST_F(ClipInTemplateTest, ABrokenClipFileFailsTheTemplateBuildNamingTheFile) {
     auto source = scene::Resources::LoadTemplate("Prefabs/Hands");
     ASSERT_TRUE(source);
     try {
-        scene::Instantiate(*source);
+        scene::Instantiate(*source, *host.world().activeScene());
         FAIL() << "built";
     } catch (const Error& e) {
         EXPECT_THAT(e.what(), HasSubstr("Animation clip Animations/HandsIdle ("));

@@ -5,7 +5,11 @@
 #include <thread>
 
 #include "engine/async/MainThread.h"
+#include "engine/di/Container.h"
+#include "engine/di/Containers.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tweens.h"
 #include "support/HeadlessEngine.h"
 #include "support/LocalHttpServer.h"
 
@@ -33,6 +37,64 @@ TEST(EngineServicesTest, TwoEnginesInOneProcessHaveTheirOwnWorkerThreads) {
     for (int i = 0; i < 5000 && !ran; ++i) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(ran);
     release = true;
+}
+
+// Counts the frames it is ticked in.
+struct TickCounter : di::ITickable {
+    using Interfaces = di::Interfaces<di::ITickable>;
+    int ticks = 0;
+    void Tick() override { ++ticks; }
+};
+
+struct Marker : scene::Behaviour {};
+
+TEST(EngineServicesTest, TwoEnginesInOneProcessTickOnlyTheirOwnContainers) {
+    HeadlessEngine first;
+    HeadlessEngine second;
+    auto& firstContainers = di::Containers::Of(first.world());
+    ASSERT_NE(&firstContainers, &di::Containers::Of(second.world()));
+    di::Container container(firstContainers);
+    container.BindInterfacesAndSelfTo<TickCounter>().AsSingle();
+    container.Start();
+    auto& counter = container.Resolve<TickCounter>();
+
+    second.Step(3);
+    EXPECT_EQ(counter.ticks, 0) << "the other engine ticked this engine's container";
+    first.Step(2);
+    EXPECT_EQ(counter.ticks, 2);
+    EXPECT_EQ(&container.world(), &first.world());
+}
+
+TEST(EngineServicesTest, TwoEnginesInOneProcessFindOnlyTheirOwnObjects) {
+    HeadlessEngine first;
+    HeadlessEngine second;
+    scene::GameObject& object = first.world().CreateGameObject("Mine");
+    Marker& marker = object.AddComponent<Marker>();
+
+    EXPECT_EQ(first.world().FindObjectOfType<Marker>(), &marker);
+    EXPECT_EQ(second.world().FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(&object.world(), &first.world());
+    EXPECT_EQ(&Engine::Of(object), first.engine.get());
+    EXPECT_EQ(&Engine::Of(second.world()), second.engine.get());
+}
+
+TEST(EngineServicesTest, TwoEnginesInOneProcessPlayOnlyTheirOwnTweens) {
+    HeadlessEngine first;
+    HeadlessEngine second;
+    scene::Transform& moving = first.world().CreateGameObject("Moving").transform();
+    tween::Tweens::LocalMoveX(moving, 6, 1).SetEase(tween::Ease::Linear);
+    bool called = false;
+    tween::Tweens::DelayedCall(tween::TweenManager::Of(*first.engine), 0.1f, [&] { called = true; });
+
+    ASSERT_NE(&tween::TweenManager::Of(*first.engine), &tween::TweenManager::Of(*second.engine));
+    EXPECT_TRUE(tween::Tweens::IsTweening(&moving));
+    EXPECT_EQ(tween::TweenManager::Of(*second.engine).activeCount(), 0u);
+    second.Step(30);
+    EXPECT_FLOAT_EQ(moving.localPosition().x, 0) << "the other engine played this engine's tween";
+    EXPECT_FALSE(called);
+    first.Step(30);
+    EXPECT_NEAR(moving.localPosition().x, 3, 1e-3);
+    EXPECT_TRUE(called);
 }
 
 TEST(EngineServicesTest, QuittingGivesUpAFetchInFlightAndIgnoresItsAnswer) {

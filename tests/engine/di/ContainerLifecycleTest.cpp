@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "support/HeadlessEngine.h"
 
 namespace gb::engine::di {
 namespace {
@@ -41,12 +42,15 @@ protected:
     }
     std::vector<std::string> Take() { return std::exchange(Journal(), {}); }
     core::LogCapture log;
+    // The engine ticks the started containers of its world; here the test does.
+    test::HeadlessEngine host;
+    Containers& containers = Containers::Of(host.world());
 };
 
 using Lines = std::vector<std::string>;
 
 TEST_F(ContainerLifecycleTest, HooksRunInBindingOrderAndDisposeOnce) {
-    auto container = std::make_unique<Container>();
+    auto container = std::make_unique<Container>(containers);
     container->BindInterfacesTo<Service<2>>().AsSingle();
     container->BindInterfacesAndSelfTo<Service<1>>().AsSingle();
     container->Bind<Service<3>>().AsSingle().NonLazy();  // made at start, but bound to no lifecycle contract
@@ -58,28 +62,28 @@ TEST_F(ContainerLifecycleTest, HooksRunInBindingOrderAndDisposeOnce) {
     container->Start();  // once
     EXPECT_TRUE(Take().empty());
 
-    Container::TickAll();
-    Container::LateTickAll();
+    containers.Tick();
+    containers.LateTick();
     EXPECT_EQ(Take(), (Lines{"S2.Tick", "S1.Tick", "S2.LateTick", "S1.LateTick"}));
 
     container->Dispose();
     EXPECT_EQ(Take(), (Lines{"S2.Dispose", "S1.Dispose", "S1.delete", "S2.delete", "S3.delete"}));  // newest first
     container->Dispose();
-    Container::TickAll();
+    containers.Tick();
     container.reset();
     EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(ContainerLifecycleTest, DisposeOnlyDisposesWhatExists) {
     {
-        Container container;
+        Container container(containers);
         container.BindInterfacesTo<OnlyDisposable>().AsSingle();
         container.Start();
         container.Dispose();
         EXPECT_EQ(OnlyDisposable::made, 0);  // never needed, so never made just to be disposed
     }
     {
-        Container container;
+        Container container(containers);
         container.BindInterfacesAndSelfTo<OnlyDisposable>().AsSingle();
         container.Start();
         container.Resolve<OnlyDisposable>();
@@ -89,17 +93,17 @@ TEST_F(ContainerLifecycleTest, DisposeOnlyDisposesWhatExists) {
 }
 
 TEST_F(ContainerLifecycleTest, ParentAndChildTickTheirOwnObjectsOnly) {
-    Container parent;
+    Container parent(containers);
     parent.BindInterfacesTo<Service<1>>().AsSingle();
     Container child(&parent);
     child.BindInterfacesTo<Service<2>>().AsSingle();
     parent.Start();
     child.Start();
     Take();
-    Container::TickAll();
+    containers.Tick();
     EXPECT_EQ(Take(), (Lines{"S1.Tick", "S2.Tick"}));
     child.Dispose();
-    Container::TickAll();
+    containers.Tick();
     EXPECT_EQ(Take(), (Lines{"S2.Dispose", "S2.delete", "S1.Tick"}));
 }
 
@@ -110,12 +114,12 @@ TEST_F(ContainerLifecycleTest, ATickMayDisposeItsOwnContainer) {
         void Inject(Injector& in) { in(container); }
         void Tick() override { container->Dispose(); }
     };
-    Container container;
+    Container container(containers);
     container.BindInterfacesTo<Closer>().AsSingle();
     container.BindInterfacesTo<Service<1>>().AsSingle();
     container.Start();
     Take();
-    Container::TickAll();
+    containers.Tick();
     EXPECT_EQ(Take(), (Lines{"S1.Dispose", "S1.delete"}));  // no tick for an object already gone
 }
 
@@ -125,12 +129,12 @@ TEST_F(ContainerLifecycleTest, FailingHooksAreLoggedAndTheRestGoOn) {
         void Tick() override { throw InvalidOperationError("tick failed"); }
         void Dispose() override { throw InvalidOperationError("dispose failed"); }
     };
-    Container container;
+    Container container(containers);
     container.BindInterfacesTo<Faulty>().AsSingle();
     container.BindInterfacesTo<Service<1>>().AsSingle();
     container.Start();
     Take();
-    Container::TickAll();
+    containers.Tick();
     container.Dispose();
     EXPECT_EQ(Take(), (Lines{"S1.Tick", "S1.Dispose", "S1.delete"}));
     EXPECT_EQ(log.Texts(core::LogLevel::Error),

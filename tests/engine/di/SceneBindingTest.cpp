@@ -59,7 +59,7 @@ protected:
     test::TempDir assets;
     test::HeadlessEngine host{assets.path()};
     scene::Scene& scene = host.world().CreateScene("Main");
-    Container container;
+    Container container{Containers::Of(host.world())};
 };
 
 TEST_F(SceneBindingTest, FromResourceSettingsReadsTheAssetNamedAfterTheType) {

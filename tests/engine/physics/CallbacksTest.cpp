@@ -157,7 +157,7 @@ public:
     enum class Action { DestroyOther, DestroySelfNow, HideOther };
     void OnTriggerEnter(Collider& other) override {
         ContactLog::OnTriggerEnter(other);
-        auto& world = scene::World::Current();
+        auto& world = gameObject().world();
         switch (action) {
             case Action::DestroyOther:
                 world.Destroy(other.gameObject());

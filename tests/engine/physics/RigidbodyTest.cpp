@@ -203,7 +203,7 @@ TEST_F(RigidbodyTest, ATemplateAuthorsBodiesAndColliders) {
             {"name": "Sensor", "components": [{"type": "SphereCollider", "radius": 4, "isTrigger": true}]},
             {"name": "Bumper", "components": [{"type": "CapsuleCollider", "radius": 0.3, "height": 1.4, "direction": "X"}]}
         ]})")};
-    scene::GameObject& go = scene::Instantiate(car);
+    scene::GameObject& go = scene::Instantiate(car, *world().activeScene());
     auto* rb = go.GetComponent<Rigidbody>();
     ASSERT_NE(rb, nullptr);
     EXPECT_EQ(rb->mass(), 3);

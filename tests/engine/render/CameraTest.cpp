@@ -89,7 +89,7 @@ TEST_F(CameraTest, FramingKeepsTheReferenceWidthOnNarrowerScreensAndTheHeightOnW
 }
 
 TEST_F(CameraTest, MainIsTheEnabledBaseCameraOfLowestDepth) {
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(host.world()), nullptr);
     Camera& far = MakeCamera("Far");
     far.depth = 5;
     Camera& near = MakeCamera("Near");
@@ -97,11 +97,11 @@ TEST_F(CameraTest, MainIsTheEnabledBaseCameraOfLowestDepth) {
     Camera& overlay = MakeCamera("Overlay");
     overlay.renderType = CameraType::Overlay;
     overlay.depth = -10;
-    EXPECT_EQ(Camera::Main(), &near);
+    EXPECT_EQ(Camera::Main(host.world()), &near);
     near.SetEnabled(false);
-    EXPECT_EQ(Camera::Main(), &far);
+    EXPECT_EQ(Camera::Main(host.world()), &far);
     far.gameObject().SetActive(false);
-    EXPECT_EQ(Camera::Main(), nullptr) << "overlays are never the main camera";
+    EXPECT_EQ(Camera::Main(host.world()), nullptr) << "overlays are never the main camera";
 }
 
 TEST_F(CameraTest, CullingMaskSelectsLayers) {

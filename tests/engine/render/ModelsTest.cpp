@@ -98,7 +98,7 @@ TEST_F(ModelsTest, TemplatesSetTheModelAndMaterial) {
                                         "floats": { "Dissolve": 0.3 }, "vectors": { "_TimeOffset": [0, -2, 0, 0] } } } ]
     })")};
     host.world().SetActiveScene(host.world().CreateScene("Models"));
-    auto& object = scene::Instantiate(crate);
+    auto& object = scene::Instantiate(crate, *host.world().activeScene());
     auto* renderer = object.GetComponent<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_NE(renderer->mesh(), nullptr);

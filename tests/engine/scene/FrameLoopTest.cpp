@@ -4,6 +4,7 @@
 #include "engine/core/SafeFile.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneFixture.h"
+#include "support/EngineContainer.h"
 
 namespace gb::engine::scene::testing {
 namespace {
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(FrameLoopTest, StagesRunInFrameOrder) {
     Probe& probe = world().CreateGameObject("P").AddComponent<Probe>("p");
-    di::Container container;
+    gb::test::EngineContainer container{host};
     container.BindInterfacesTo<Ticker>().AsSingle();
     container.Start();
     for (auto [stage, name] : {std::pair{FrameStage::Input, "Input"},

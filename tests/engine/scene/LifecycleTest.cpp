@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, ABehaviourMayDestroyItsOwnObjectAtOnceFromItsHooks) {
     struct SelfDestroyer : Behaviour {
         int updates = 0;
         void Update() override {
-            World::Current().DestroyImmediate(gameObject());
+            gameObject().world().DestroyImmediate(gameObject());
             ++updates;  // still our memory until the hook returns
         }
     };

@@ -129,8 +129,8 @@ TEST_F(RoutineTest, RoutinesDieWithTheirOwner) {
     } cases[] = {
         {"disabled", [](Probe& p) { p.SetEnabled(false); }},
         {"object deactivated", [](Probe& p) { p.gameObject().SetActive(false); }},
-        {"component destroyed", [](Probe& p) { World::Current().Destroy(p); }},
-        {"object destroyed", [](Probe& p) { World::Current().Destroy(p.gameObject()); }},
+        {"component destroyed", [](Probe& p) { p.gameObject().world().Destroy(p); }},
+        {"object destroyed", [](Probe& p) { p.gameObject().world().Destroy(p.gameObject()); }},
         {"stopped by handle", [](Probe&) {}},
         {"all stopped", [](Probe& p) { p.StopAllRoutines(); }},
     };
@@ -174,7 +174,7 @@ TEST_F(RoutineTest, ARoutineCanStopItselfOrDestroyItsOwner) {
     auto destroyer = [&]() -> Routine {
         FrameLocal local;
         co_await NextFrame{};
-        World::Current().DestroyImmediate(doomed.gameObject());
+        doomed.gameObject().world().DestroyImmediate(doomed.gameObject());
         Note("destroyed " + doomed.tag);  // the owner's memory lasts until the routine waits
         co_await NextFrame{};
         Note("never");

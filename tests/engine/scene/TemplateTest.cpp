@@ -84,7 +84,7 @@ protected:
 TEST_F(TemplateTest, BaseMergeNestedTemplatesOverridesAndReferences) {
     auto source = Resources::LoadTemplate("Prefabs/RedCar");
     ASSERT_NE(source, nullptr);
-    GameObject& car = Instantiate(*source);
+    GameObject& car = Instantiate(*source, *world().activeScene());
 
     EXPECT_EQ(car.name(), "RedCar");
     EXPECT_EQ(car.layer(), 3);
@@ -128,8 +128,8 @@ TEST_F(TemplateTest, InstancesAreIndependentCopies) {
     auto source = Resources::LoadTemplate("Prefabs/Wheel");
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/Wheel"), source);  // loaded once
-    GameObject& a = Instantiate(*source);
-    GameObject& b = Instantiate(*source);
+    GameObject& a = Instantiate(*source, *world().activeScene());
+    GameObject& b = Instantiate(*source, *world().activeScene());
     EXPECT_NE(&a, &b);
     EXPECT_EQ(a.GetComponent<WheelPart>()->hub.get(), a.transform().Find("Hub")->gameObject().GetComponent<Paint>());
     EXPECT_EQ(b.GetComponent<WheelPart>()->hub.get(), b.transform().Find("Hub")->gameObject().GetComponent<Paint>());
@@ -188,7 +188,7 @@ TEST_F(TemplateTest, InvalidTemplatesThrowFormatErrorAndLeaveNothingBehind) {
         SCOPED_TRACE(c.name);
         Template source{"Inline", nlohmann::json::parse(c.json)};
         try {
-            Instantiate(source);
+            Instantiate(source, *world().activeScene());
             ADD_FAILURE() << "no error";
         } catch (const FormatError& e) {
             EXPECT_EQ(std::string(e.what()), c.error);

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(SequenceTest, PlaysAppendedJoinedAndInsertedPartsAtTheirTimes) {
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(tweens);
     sequence.Append(Step(transform, 1, 0.5f, "A"))
         .Join(Step(other, 1, 0.25f, "B"))
         .AppendInterval(0.25f)
@@ -38,7 +38,7 @@ TEST_F(SequenceTest, PlaysAppendedJoinedAndInsertedPartsAtTheirTimes) {
 
 TEST_F(SequenceTest, LaterPartsStartFromWhereEarlierOnesLeftTheValue) {
     transform.SetLocalPosition({0, 0, 0});
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(tweens);
     sequence.Append(Tweens::LocalMoveX(transform, 2, 0.25f).SetEase(Ease::Linear))
         .Append(Tweens::LocalMoveX(transform, 4, 0.25f).SetEase(Ease::Linear));
     Seconds(0.35f);
@@ -48,7 +48,7 @@ TEST_F(SequenceTest, LaterPartsStartFromWhereEarlierOnesLeftTheValue) {
 }
 
 TEST_F(SequenceTest, PrependMovesEverythingLater) {
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(tweens);
     sequence.AppendCallback(Note("was first"))
         .Prepend(Step(transform, 1, 0.25f, "A"))
         .PrependInterval(0.25f)
@@ -60,7 +60,7 @@ TEST_F(SequenceTest, PrependMovesEverythingLater) {
 TEST_F(SequenceTest, LoopsReplayTheWholeTimelineAndYoyoRunsItBack) {
     transform.SetLocalPosition({0, 0, 0});
     int callbacks = 0;
-    Sequence restart = Tweens::Sequence();
+    Sequence restart = Tweens::Sequence(tweens);
     restart.Append(Tweens::LocalMoveX(transform, 2, 0.25f).SetEase(Ease::Linear))
         .AppendCallback([&callbacks] { ++callbacks; })
         .SetLoops(3, LoopType::Restart);
@@ -72,7 +72,7 @@ TEST_F(SequenceTest, LoopsReplayTheWholeTimelineAndYoyoRunsItBack) {
     EXPECT_TRUE(restart.ReachedEnd());
 
     other.SetLocalPosition({0, 0, 0});
-    Sequence yoyo = Tweens::Sequence();
+    Sequence yoyo = Tweens::Sequence(tweens);
     yoyo.Append(Tweens::LocalMoveX(other, 2, 0.25f).SetEase(Ease::Linear))
         .Append(Tweens::LocalMoveX(other, 4, 0.25f).SetEase(Ease::Linear))
         .SetLoops(2, LoopType::Yoyo);
@@ -86,14 +86,14 @@ TEST_F(SequenceTest, LoopsReplayTheWholeTimelineAndYoyoRunsItBack) {
 
 TEST_F(SequenceTest, KillingASequenceKillsItsPartsAndCompletingItFinishesThemInOrder) {
     Tween part = Step(transform, 5, 1, "A");
-    Sequence killed = Tweens::Sequence();
+    Sequence killed = Tweens::Sequence(tweens);
     killed.Append(part).AppendCallback(Note("never"));
     Seconds(0.5f);
     killed.Kill();
     EXPECT_FALSE(part.IsActive());
     EXPECT_TRUE(part.IsCompleted());
 
-    Sequence completed = Tweens::Sequence();
+    Sequence completed = Tweens::Sequence(tweens);
     completed.Append(Step(other, 2, 1, "B")).AppendCallback(Note("callback")).Append(Step(other, 7, 1, "C"));
     completed.Complete();
     EXPECT_FLOAT_EQ(other.localPosition().x, 7);
@@ -102,9 +102,9 @@ TEST_F(SequenceTest, KillingASequenceKillsItsPartsAndCompletingItFinishesThemInO
 
 TEST_F(SequenceTest, RefusesChangesOnceStartedAndPartsThatBelongElsewhere) {
     Tween part = Tweens::LocalMoveX(transform, 1, 1);
-    Sequence first = Tweens::Sequence();
+    Sequence first = Tweens::Sequence(tweens);
     first.Append(part);
-    Sequence second = Tweens::Sequence();
+    Sequence second = Tweens::Sequence(tweens);
     EXPECT_THROW(second.Append(part), ArgumentError);
     EXPECT_THROW(second.Append(Tween()), ArgumentError);
     EXPECT_THROW(second.Append(second), ArgumentError);
@@ -112,12 +112,12 @@ TEST_F(SequenceTest, RefusesChangesOnceStartedAndPartsThatBelongElsewhere) {
     EXPECT_THROW(first.AppendInterval(1), InvalidOperationError);
     Tween playing = Tweens::LocalMoveX(other, 1, 1);
     host.Step();
-    Sequence third = Tweens::Sequence();
+    Sequence third = Tweens::Sequence(tweens);
     EXPECT_THROW(third.Append(playing), ArgumentError);
 }
 
 TEST_F(SequenceTest, DelaysOfTheSequenceAndOfItsPartsAddUp) {
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(tweens);
     sequence.Append(Step(transform, 1, 0.25f, "A").SetDelay(0.25f)).SetDelay(0.5f);
     Seconds(1.5f);
     EXPECT_THAT(events, ElementsAre("A start@45", "A end@60"));

@@ -17,6 +17,7 @@ protected:
     test::HeadlessEngine host;
     scene::GameObject& object = host.world().CreateGameObject("Animated");
     scene::Transform& transform = object.transform();
+    TweenManager& tweens = TweenManager::Of(*host.engine);
     std::vector<std::string> events;
 
     std::function<void()> Note(std::string what) {

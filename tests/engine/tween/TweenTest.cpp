@@ -25,7 +25,7 @@ TEST_F(TweenTest, MovesAlongItsEaseAndCompletesOnceAtTheEnd) {
     EXPECT_TRUE(tween.IsCompleted());
     EXPECT_TRUE(tween.ReachedEnd());
     EXPECT_FALSE(tween.IsActive()) << "a finished tween is killed unless told otherwise";
-    EXPECT_EQ(TweenManager::Current().activeCount(), 0u);
+    EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(TweenTest, WaitsOutItsDelayAndReadsItsStartValueWhenItStarts) {
@@ -65,7 +65,7 @@ TEST_F(TweenTest, RelativeTweensMoveByTheirAmount) {
 }
 
 TEST_F(TweenTest, FromAndRelativeRefuseTweensWithoutAValue) {
-    Tween delayed = Tweens::DelayedCall(1, [] {});
+    Tween delayed = Tweens::DelayedCall(tweens, 1, [] {});
     EXPECT_THROW(delayed.From(), InvalidOperationError);
     EXPECT_THROW(delayed.SetRelative(), InvalidOperationError);
     Tween move = Tweens::LocalMove(transform, {1, 1, 1}, 1);
@@ -135,20 +135,20 @@ TEST_F(TweenTest, TargetsAndIdsSelectTweensToKillCompleteAndAskAbout) {
     Tweens::LocalMoveX(transform, 1, 1);
     Tweens::Scale(transform, 2, 1);
     Tweens::Fade(group, 0, 1);
-    Tween named = Tweens::Float(0, 1, 1, nullptr).SetId("counter");
+    Tween named = Tweens::Float(tweens, 0, 1, 1, nullptr).SetId("counter");
     EXPECT_TRUE(Tweens::IsTweening(&transform));
     EXPECT_TRUE(Tweens::IsTweening(&group));
-    EXPECT_TRUE(Tweens::IsTweeningById("counter"));
-    EXPECT_FALSE(Tweens::IsTweeningById("other"));
+    EXPECT_TRUE(Tweens::IsTweeningById(tweens, "counter"));
+    EXPECT_FALSE(Tweens::IsTweeningById(tweens, "other"));
 
     EXPECT_EQ(Tweens::Kill(&transform), 2);
     EXPECT_FALSE(Tweens::IsTweening(&transform));
     EXPECT_TRUE(Tweens::IsTweening(&group));
     EXPECT_EQ(Tweens::Complete(&group), 1);
     EXPECT_FLOAT_EQ(group.alpha, 0);
-    EXPECT_EQ(Tweens::KillById("counter", true), 1);
+    EXPECT_EQ(Tweens::KillById(tweens, "counter", true), 1);
     EXPECT_TRUE(named.ReachedEnd());
-    EXPECT_EQ(TweenManager::Current().activeCount(), 0u);
+    EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(TweenTest, RealTimeTweensAndDelayedCallsRunWhileTheTimeScaleIsZero) {
@@ -156,8 +156,8 @@ TEST_F(TweenTest, RealTimeTweensAndDelayedCallsRunWhileTheTimeScaleIsZero) {
     scene::GameObject& other = host.world().CreateGameObject("Other");
     Tweens::LocalMoveX(transform, 1, 0.5f);
     Tweens::LocalMoveX(other.transform(), 1, 0.5f).SetIgnoreTimeScale();
-    Tweens::DelayedCall(0.25f, Note("real call"));
-    Tweens::DelayedCall(0.25f, Note("game call"), false);
+    Tweens::DelayedCall(tweens, 0.25f, Note("real call"));
+    Tweens::DelayedCall(tweens, 0.25f, Note("game call"), false);
     Seconds(1);
     EXPECT_FLOAT_EQ(transform.localPosition().x, 0) << "game time stands still";
     EXPECT_FLOAT_EQ(other.transform().localPosition().x, 1);
@@ -193,7 +193,7 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweensWhileTweensPlay) {
 }
 
 TEST_F(TweenTest, AFailingCallbackIsLoggedAndKillsOnlyItsTween) {
-    Tween failing = Tweens::Float(0, 1, 0.1f, [](float v) {
+    Tween failing = Tweens::Float(tweens, 0, 1, 0.1f, [](float v) {
         if (v > 0.5f) throw InvalidOperationError("bad step");
     });
     Tween healthy = Tweens::LocalMoveX(transform, 1, 0.2f);

@@ -131,7 +131,7 @@ TEST_F(UiTest, UiTemplatesNameTheComponentsAndTheirFields) {
             "children": [{"name": "Mark", "components": [{"type": "Image", "sprite": "Ui/Icons/Check"}]}]
         }]
     })")};
-    scene::GameObject& root = scene::Instantiate(menu);
+    scene::GameObject& root = scene::Instantiate(menu, *host.world().activeScene());
     auto* rootCanvas = root.GetComponent<Canvas>();
     ASSERT_NE(rootCanvas, nullptr);
     EXPECT_EQ(rootCanvas->sortingOrder, 3);

@@ -29,6 +29,7 @@
 #include "game/signals/TrackLevelCompliting.h"
 #include "game/spawning/ICharacterPlacement.h"
 #include "game/spawning/ICharacterViewsProvider.h"
+#include "support/EngineContainer.h"
 #include "support/GameProcess.h"
 #include "support/HeadlessEngine.h"
 
@@ -153,7 +154,7 @@ protected:
     std::shared_ptr<FixedPlacement> placement = std::make_shared<FixedPlacement>();
     std::shared_ptr<FixedCars> cars = std::make_shared<FixedCars>();
     std::shared_ptr<EventStore> store = std::make_shared<EventStore>(host.data.path(), AnalyticsCollectorSettings{});
-    engine::di::Container container;
+    gb::test::EngineContainer container{host};
 };
 
 const std::string kLevel =

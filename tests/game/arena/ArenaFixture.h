@@ -17,9 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/serial/Json.h"
-#include "game/arenabounds/CreaturesToHoldInBounds.h"
 #include "game/arena/ILevelViewProvider.h"
-#include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arena/LevelCustomizationSettings.h"
 #include "game/arena/LevelViewProvider.h"
 #include "game/arena/PrefabArea.h"
@@ -28,19 +26,22 @@
 #include "game/arena/PrefabLevelParent.h"
 #include "game/arena/PrefabLevelsValidator.h"
 #include "game/arena/RegisterArenaComponents.h"
+#include "game/arenabounds/CreaturesToHoldInBounds.h"
+#include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arenabounds/RoundBounds.h"
+#include "game/levels/ILevelProvider.h"
+#include "game/levels/LevelBasedConfigs.h"
+#include "game/levels/LevelConfigProvider.h"
+#include "game/levels/LevelReadyToStart.h"
+#include "game/levels/LevelStateTracker.h"
+#include "game/levels/PrepareLevel.h"
 #include "game/signals/LevelCompleted.h"
 #include "game/signals/LevelCompleting.h"
 #include "game/signals/LevelFailed.h"
 #include "game/signals/LevelFailing.h"
-#include "game/levels/LevelReadyToStart.h"
 #include "game/signals/LevelStarted.h"
-#include "game/levels/PrepareLevel.h"
-#include "game/levels/ILevelProvider.h"
-#include "game/levels/LevelBasedConfigs.h"
-#include "game/levels/LevelConfigProvider.h"
-#include "game/levels/LevelStateTracker.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::arena::testing {
@@ -92,6 +93,8 @@ protected:
         CopyShippedAssets();
         WriteAssets();
         host = std::make_unique<test::HeadlessEngine>(assets.path());
+        app = std::make_unique<test::EngineContainer>(*host);
+        gameScene = std::make_unique<engine::di::Container>(app.get());
         RegisterArenaComponents();
         engine::scene::ComponentRegistry::Register<RoundBounds>();
         engine::scene::ComponentRegistry::Register<InvertedMeshCollider>();
@@ -101,8 +104,8 @@ protected:
         host->world().SetActiveScene(*game);
 
         BindServices();
-        app.Start();
-        gameScene.Start();
+        app->Start();
+        gameScene->Start();
         parent = &CreateLevelParent();
         host->Step();  // the parent's first frame
     }
@@ -129,7 +132,7 @@ protected:
     PrefabLevelParent& CreateLevelParent() {
         engine::scene::Template source{"LevelParent", nlohmann::json::parse(R"({"name": "LevelParent",
             "components": [{"type": "PrefabLevelParent"}]})")};
-        return *gameScene.InstantiatePrefab(source).GetComponent<PrefabLevelParent>();
+        return *gameScene->InstantiatePrefab(source).GetComponent<PrefabLevelParent>();
     }
 
     // What the flow does to prepare a level: the level provider moves to it, PrepareLevel has the
@@ -139,7 +142,7 @@ protected:
         const levels::Level& level = levelProvider().CurrentLevel();
         bus().Fire(flow::PrepareLevel{level});
         parent->SetLevel(level);
-        app.Resolve<ILevelViewProvider>().FindLevelView();
+        app->Resolve<ILevelViewProvider>().FindLevelView();
         bus().Fire(flow::LevelReadyToStart{level});
         host->Step();
     }
@@ -153,16 +156,16 @@ protected:
         host->Step();
     }
 
-    engine::di::SignalBus& bus() { return app.Resolve<engine::di::SignalBus>(); }
-    levels::ILevelProvider& levelProvider() { return app.Resolve<levels::ILevelProvider>(); }
-    PrefabLevelBuilder& builder() { return app.Resolve<PrefabLevelBuilder>(); }
+    engine::di::SignalBus& bus() { return app->Resolve<engine::di::SignalBus>(); }
+    levels::ILevelProvider& levelProvider() { return app->Resolve<levels::ILevelProvider>(); }
+    PrefabLevelBuilder& builder() { return app->Resolve<PrefabLevelBuilder>(); }
     int ArenasInScene() const { return int(host->world().FindObjectsOfType<PrefabArea>(true).size()); }
 
     test::TempDir assets;
     std::unique_ptr<test::HeadlessEngine> host;
     engine::scene::Scene* game = nullptr;
-    engine::di::Container app;
-    engine::di::Container gameScene{&app};
+    std::unique_ptr<test::EngineContainer> app;
+    std::unique_ptr<engine::di::Container> gameScene;
     std::shared_ptr<levels::LevelBasedConfigs> configs = std::make_shared<levels::LevelBasedConfigs>();
     PrefabLevelParent* parent = nullptr;
 
@@ -178,8 +181,8 @@ private:
     }
 
     void BindServices() {
-        app.Bind<engine::di::SignalBus>().AsSingle();
-        auto& signals = app.Resolve<engine::di::SignalBus>();
+        app->Bind<engine::di::SignalBus>().AsSingle();
+        auto& signals = app->Resolve<engine::di::SignalBus>();
         signals.DeclareSignal<flow::PrepareLevel>();
         signals.DeclareSignal<flow::LevelReadyToStart>();
         signals.DeclareSignal<flow::LevelStarted>();
@@ -188,18 +191,18 @@ private:
         signals.DeclareSignal<flow::LevelCompleted>();
         signals.DeclareSignal<flow::LevelFailed>();
         Configure(*configs);
-        app.Bind<levels::LevelBasedConfigs>().FromInstance(configs);
-        app.Bind<levels::ILevelBuilder, PrefabLevelBuilder>().To<PrefabLevelBuilder>().AsSingle();
-        app.Bind<levels::ILevelProvider>().To<InMemoryLevelProvider>().AsSingle();
-        app.Bind<levels::ILevelConfigProvider>().To<levels::LevelConfigProvider>().AsSingle();
-        app.Bind<levels::ILevelsValidator>().To<PrefabLevelsValidator>().AsSingle();
-        app.BindInterfacesTo<levels::LevelStateTracker>().AsSingle();
-        app.Bind<PrefabAreaFactory>().AsSingle();
-        app.Bind<LevelCustomizationSettings>().FromResourceSettings();
-        app.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
+        app->Bind<levels::LevelBasedConfigs>().FromInstance(configs);
+        app->Bind<levels::ILevelBuilder, PrefabLevelBuilder>().To<PrefabLevelBuilder>().AsSingle();
+        app->Bind<levels::ILevelProvider>().To<InMemoryLevelProvider>().AsSingle();
+        app->Bind<levels::ILevelConfigProvider>().To<levels::LevelConfigProvider>().AsSingle();
+        app->Bind<levels::ILevelsValidator>().To<PrefabLevelsValidator>().AsSingle();
+        app->BindInterfacesTo<levels::LevelStateTracker>().AsSingle();
+        app->Bind<PrefabAreaFactory>().AsSingle();
+        app->Bind<LevelCustomizationSettings>().FromResourceSettings();
+        app->Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
         // What the arena's bounds hold in.
-        app.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
-        app.Bind<CreaturesToHoldInBounds>().AsSingle();
+        app->BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
+        app->Bind<CreaturesToHoldInBounds>().AsSingle();
     }
 };
 

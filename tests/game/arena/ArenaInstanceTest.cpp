@@ -101,7 +101,7 @@ TEST_F(ArenaInstanceTest, AnArenaThatCannotBeBuiltLeavesTheCurrentOneInPlace) {
 }
 
 TEST_F(ArenaInstanceTest, TheLevelViewIsTheCurrentArenasOwn) {
-    auto& views = app.Resolve<ILevelViewProvider>();
+    auto& views = app->Resolve<ILevelViewProvider>();
     EXPECT_THROW(views.FindLevelView(), InvalidOperationError);
     EXPECT_EQ(views.Level(), nullptr);
 

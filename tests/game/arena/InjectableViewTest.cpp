@@ -15,27 +15,27 @@ struct ArenaUser {
 using InjectableViewTest = ArenaTest;
 
 TEST_F(InjectableViewTest, TheSceneViewIsAnApplicationService) {
-    EXPECT_EQ(app.TryResolve<PrefabLevelParent>(), parent);
-    EXPECT_EQ(gameScene.TryResolve<PrefabLevelParent>(), parent);
-    EXPECT_EQ(app.Instantiate<ArenaUser>()->parent, parent);
+    EXPECT_EQ(app->TryResolve<PrefabLevelParent>(), parent);
+    EXPECT_EQ(gameScene->TryResolve<PrefabLevelParent>(), parent);
+    EXPECT_EQ(app->Instantiate<ArenaUser>()->parent, parent);
 }
 
 TEST_F(InjectableViewTest, ADestroyedViewResolvesToNothingAndTheNextOneTakesOver) {
     Ref<PrefabLevelParent> first = parent;
-    engine::scene::World::Current().Destroy(parent->gameObject());
+    parent->gameObject().world().Destroy(parent->gameObject());
     host->Step();
     ASSERT_FALSE(first.alive());
-    EXPECT_EQ(app.TryResolve<PrefabLevelParent>(), nullptr);
-    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { app.Instantiate<ArenaUser>(); }),
+    EXPECT_EQ(app->TryResolve<PrefabLevelParent>(), nullptr);
+    EXPECT_EQ(MessageOf<InvalidOperationError>([&] { app->Instantiate<ArenaUser>(); }),
               "Unable to resolve 'PrefabLevelParent' while building object with type 'ArenaUser'");
 
     PrefabLevelParent& second = CreateLevelParent();
-    EXPECT_EQ(app.TryResolve<PrefabLevelParent>(), &second);
+    EXPECT_EQ(app->TryResolve<PrefabLevelParent>(), &second);
 }
 
 TEST_F(InjectableViewTest, TheNewestLiveViewIsTheOneGiven) {
     PrefabLevelParent& second = CreateLevelParent();
-    EXPECT_EQ(app.TryResolve<PrefabLevelParent>(), &second);
+    EXPECT_EQ(app->TryResolve<PrefabLevelParent>(), &second);
     EXPECT_EQ(host->log.Count(engine::core::LogLevel::Warning), 0u);
 }
 

@@ -69,7 +69,7 @@ protected:
     // The names of the root's children once the frame's destruction is done.
     std::vector<std::string> DressingAt(std::int32_t levelNumber, const char* root) {
         levelProvider().MoveTo(levelNumber);
-        auto& area = app.Resolve<PrefabAreaFactory>().Create(*builder().GetArea("Area_Dressed"), parent->transform());
+        auto& area = app->Resolve<PrefabAreaFactory>().Create(*builder().GetArea("Area_Dressed"), parent->transform());
         host->Step();
         std::vector<std::string> names;
         for (auto* child : area.transform().Find(root)->children()) names.push_back(child->gameObject().name());

@@ -26,7 +26,7 @@ protected:
 
     std::string Validate(std::vector<levels::LevelConfig> levels) {
         configs->LevelConfigs = std::move(levels);
-        return app.Resolve<levels::ILevelsValidator>().Validate();
+        return app->Resolve<levels::ILevelsValidator>().Validate();
     }
 };
 

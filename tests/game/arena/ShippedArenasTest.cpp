@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ShippedArenasTest, TheLevelConfigurationAndTheArenasMatchExactly) {
     EXPECT_EQ(ShippedAreaFiles(), (std::vector<std::string>{"Area_Desert", "Area_Meadow", "Area_Snow", "Area_Volcano"}));
-    EXPECT_EQ(app.Resolve<levels::ILevelsValidator>().Validate(),
+    EXPECT_EQ(app->Resolve<levels::ILevelsValidator>().Validate(),
               "<color=yellow>Level configs to areas prefabs matching verification:</color>\n"
               "Amount of area prefabs loaded: 4;\n"
               "Amount of levels loaded: " +
@@ -73,7 +73,7 @@ TEST_F(ShippedArenasTest, EveryArenaIsARoundFloorWithSpawnersFacingItsCentre) {
     std::set<float> radii;
     for (const std::string& areaId : ShippedAreaFiles()) {
         SCOPED_TRACE(areaId);
-        auto& area = app.Resolve<PrefabAreaFactory>().Create(*builder().GetArea(areaId), parent->transform());
+        auto& area = app->Resolve<PrefabAreaFactory>().Create(*builder().GetArea(areaId), parent->transform());
         EXPECT_EQ(area.areaId, areaId);
         auto* view = area.gameObject().GetComponent<LevelView>();
         ASSERT_NE(view, nullptr);
@@ -112,7 +112,7 @@ TEST_F(ShippedArenasTest, EveryArenaIsARoundFloorWithSpawnersFacingItsCentre) {
         EXPECT_GT(bounds.max().x, view->LevelRadius);
         EXPECT_LT(bounds.max().x, view->LevelRadius + 3);
         EXPECT_LT(bounds.min().z, -view->LevelRadius);
-        engine::scene::World::Current().Destroy(area.gameObject());
+        area.gameObject().world().Destroy(area.gameObject());
         host->Step();
     }
     EXPECT_EQ(radii.size(), ShippedAreaFiles().size());  // each arena has its own size
@@ -120,7 +120,7 @@ TEST_F(ShippedArenasTest, EveryArenaIsARoundFloorWithSpawnersFacingItsCentre) {
 }
 
 TEST_F(ShippedArenasTest, EveryBandOfTheCustomisationDressesCleanly) {
-    auto& settings = app.Resolve<LevelCustomizationSettings>();
+    auto& settings = app->Resolve<LevelCustomizationSettings>();
     ASSERT_FALSE(settings.levelWaterSettings.empty());
     ASSERT_FALSE(settings.levelArenaSettings.empty());
     std::vector<std::string> templates;
@@ -130,7 +130,7 @@ TEST_F(ShippedArenasTest, EveryBandOfTheCustomisationDressesCleanly) {
         SCOPED_TRACE(path);
         engine::scene::InstantiateOptions under;
         under.parent = &parent->transform();
-        auto& copy = app.InstantiatePrefab(path, under);
+        auto& copy = app->InstantiatePrefab(path, under);
         auto renderers = copy.GetComponentsInChildren<MeshRenderer>(true);
         EXPECT_FALSE(renderers.empty());
         for (auto* renderer : renderers) EXPECT_NE(renderer->mesh(), nullptr) << renderer->model;

@@ -56,13 +56,13 @@ Battle::Battle(AtHome) {
 }
 
 engine::di::Container& Battle::app() const {
-    return *engine::di::SceneContext::RootContainer();
+    return *host.appContainer();
 }
 
 void Battle::Boot() {
     Gearbrawl::Boot(*host.engine);
-    auto started = [] {
-        auto* root = engine::di::SceneContext::RootContainer();
+    auto started = [this] {
+        auto* root = host.appContainer();
         auto* awaiter = root ? root->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     };

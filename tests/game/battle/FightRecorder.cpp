@@ -44,7 +44,7 @@ void FightRecorder::Watch(cars::CharacterView& car) {
     w.hitToken = car.Entity().OnHit().Subscribe([this, &car](const combat::Hit& hit) { OnHit(car, hit); });
     w.pushToken = car.Pushable().OnHit().Subscribe([this, &car](const combat::Hit& hit) { OnPush(car, hit); });
     w.deathToken = car.Entity().OnDeath().Subscribe([this, &car](const combat::Hit&) {
-        deaths.push_back({car.gameObject().name(), engine::app::Engine::Current().clock().time()});
+        deaths.push_back({car.gameObject().name(), car.gameObject().world().clock().time()});
     });
 }
 

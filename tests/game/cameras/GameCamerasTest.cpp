@@ -47,11 +47,11 @@ protected:
     }
 
     bool Started() {
-        auto* root = engine::di::SceneContext::RootContainer();
+        auto* root = host.appContainer();
         auto* awaiter = root ? root->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     }
-    engine::di::Container& app() { return *engine::di::SceneContext::RootContainer(); }
+    engine::di::Container& app() { return *host.appContainer(); }
     GameCamerasController& controller() { return app().Resolve<GameCamerasController>(); }
     engine::camera::CameraBrain& brain() { return *controller().Brain(); }
     engine::camera::Vcam& Cm(CameraType type) { return *controller().GetCamera(type).cm; }
@@ -99,7 +99,7 @@ TEST_F(GameCamerasTest, AtHomeTheHomeCameraShowsTheScene) {
     EXPECT_EQ(controller().CurrentCameraType(), CameraType::None);
     EXPECT_EQ(brain().ActiveVirtualCamera(), &Cm(CameraType::Home));
     EXPECT_EQ(ActiveCount(), 1);
-    EXPECT_EQ(controller().MainCamera(), engine::render::Camera::Main());
+    EXPECT_EQ(controller().MainCamera(), engine::render::Camera::Main(host.world()));
 }
 
 TEST_F(GameCamerasTest, SwitchingByTypeLeavesExactlyThatCameraActive) {
@@ -320,7 +320,7 @@ TEST_F(GameCamerasTest, AFacingObjectTurnsTowardTheMainCamera) {
         bool ignoreY;
     };
     for (Case c : {Case{false}, Case{true}}) {
-        auto& label = engine::scene::World::Current().CreateGameObject("Label");
+        auto& label = host.world().CreateGameObject("Label");
         label.SetActive(false);
         label.transform().SetPosition({4, 1, 6});
         auto& facing = label.AddComponent<CameraFacingObject>();

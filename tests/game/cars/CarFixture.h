@@ -42,6 +42,7 @@
 #include "game/statemachine/StateMachine.h"
 #include "game/tools/RegisterToolsComponents.h"
 #include "game/weapons/RegisterWeaponComponents.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::cars::test {
@@ -92,6 +93,8 @@ protected:
         floor.AddComponent<engine::physics::BoxCollider>().SetSize({300, 1, 300});
         counter = &host.world().CreateGameObject("Steps").AddComponent<StepCounter>();
     }
+
+    ~CarTest() override { host.engine.reset(); }
 
     static void RegisterComponents() {
         engine::render::RegisterRenderComponents();
@@ -182,11 +185,11 @@ protected:
         return glm::length(glm::vec2(v.x, v.z));
     }
 
-    // Declared before the engine, so that every object is gone before the services it uses.
-    engine::di::Container container;
     ArenaOfRadius arenaView;
     input::InputInstaller input;
     gb::test::HeadlessEngine host;
+    // The engine goes first (see the destructor), so that every object is gone before the services it uses.
+    gb::test::EngineContainer container{host};
     engine::scene::Scene& arenaScene = host.world().CreateScene("Arena");
     engine::input::ScriptedFinger finger{host.engine->pointer()};
     StepCounter* counter = nullptr;

@@ -224,7 +224,7 @@ TEST_F(CarPartsTest, NothingOutlivesTheCar) {
     HitTo(40, {5, 1, 0});
     std::vector<Ref<CharacterPart>> parts(controller->characterParts());
     const std::size_t handlers = entity->OnHit().handlerCount();
-    engine::scene::World::Current().Destroy(*controller);
+    controller->gameObject().world().Destroy(*controller);
     Frames();
     EXPECT_EQ(entity->OnHit().handlerCount(), handlers - 1) << "the controller stops listening";
     for (auto& part : parts) EXPECT_FALSE(part) << "fallen or not, every part goes with the controller";
@@ -236,7 +236,7 @@ TEST_F(CarPartsTest, DestroyingTheWholeCarTakesFallenAndAttachedPartsAlike) {
     const auto fallen = Fallen().size();
     ASSERT_GT(fallen, 0u);
     ASSERT_LT(fallen, parts.size());
-    engine::scene::World::Current().Destroy(*wreck);
+    wreck->world().Destroy(*wreck);
     Frames();
     for (auto& part : parts) EXPECT_FALSE(part);
     Frames(5);

@@ -15,6 +15,7 @@
 #include "game/combat/CharacterProvider.h"
 #include "game/levels/IUserDataProvider.h"
 #include "game/levels/LevelBasedConfigs.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::combat {
@@ -76,7 +77,7 @@ protected:
 
     gb::test::HeadlessEngine host;
     std::shared_ptr<levels::LevelBasedConfigs> configs = std::make_shared<levels::LevelBasedConfigs>();
-    engine::di::Container container;
+    gb::test::EngineContainer container{host};
 };
 
 TEST_F(CharacterManagerTest, OneCharacterIsThePlayerAlone) {

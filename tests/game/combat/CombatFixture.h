@@ -12,6 +12,7 @@
 #include "game/signals/LevelCompleting.h"
 #include "game/signals/LevelFailing.h"
 #include "game/signals/LevelRestarting.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::combat::testing {
@@ -96,7 +97,7 @@ protected:
 
     gb::test::HeadlessEngine host;
     engine::scene::Scene& arena = host.world().CreateScene("Arena");
-    engine::di::Container container;
+    gb::test::EngineContainer container{host};
     StepCounter& counter = host.world().CreateGameObject("Steps", &arena).AddComponent<StepCounter>();
 };
 

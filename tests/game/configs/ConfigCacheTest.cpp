@@ -6,6 +6,7 @@
 #include "engine/serial/Json.h"
 #include "game/configs/ConfigCache.h"
 #include "game/configs/MetaExtractor.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::configs::test {
@@ -197,10 +198,11 @@ TEST(VersionProviderTest, AnUpdateIsALaunchWithAGreaterVersionThanTheLastOne) {
         gb::test::HeadlessEngine host;
         host.engine->info().version = c.current;
         if (c.stored) host.engine->preferences().SetString(VersionProvider::Key, *c.stored);
-        VersionProvider provider;
-        provider.Initialize();
-        EXPECT_EQ(provider.IsNewVersion(), c.isNew);
-        EXPECT_EQ(provider.CurrentVersion(), provider.ParseVersionString(c.current));
+        gb::test::EngineContainer container{host};
+        auto provider = container.Instantiate<VersionProvider>();
+        provider->Initialize();
+        EXPECT_EQ(provider->IsNewVersion(), c.isNew);
+        EXPECT_EQ(provider->CurrentVersion(), provider->ParseVersionString(c.current));
         EXPECT_EQ(host.engine->preferences().GetString(VersionProvider::Key), c.current);
     }
 }

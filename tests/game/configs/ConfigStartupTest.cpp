@@ -40,11 +40,11 @@ class ConfigStartupTest : public ::testing::Test {
 protected:
     // Start-up is let finish: an application torn down in the middle of it leaves its run behind.
     ~ConfigStartupTest() override {
-        if (engine::di::SceneContext::RootContainer()) StepUntil(GameStarted);
+        if (host.appContainer()) StepUntil([this] { return GameStarted(host); });
         sdk::HttpRemoteConfig::SetUrlOverride(std::nullopt);
     }
-    static bool GameStarted() {
-        auto* app = engine::di::SceneContext::RootContainer();
+    static bool GameStarted(gb::test::HeadlessEngine& engine) {
+        auto* app = engine.appContainer();
         auto* awaiter = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     }
@@ -67,12 +67,12 @@ protected:
     }
     bool StepUntilApplied() {
         return StepUntil([this] {
-            auto* app = engine::di::SceneContext::RootContainer();
+            auto* app = host.appContainer();
             auto* report = app ? app->TryResolve<ConfigFillReport>() : nullptr;
             return report && report->IsApplied();
         });
     }
-    engine::di::Container& App() { return *engine::di::SceneContext::RootContainer(); }
+    engine::di::Container& App() { return *host.appContainer(); }
     ConfigFillReport& Report() { return App().Resolve<ConfigFillReport>(); }
     std::optional<std::string> SourceOf(const char* object, const char* property) {
         return Report().SourceOf(object, property);
@@ -200,7 +200,7 @@ TEST_F(ConfigStartupTest, ALaunchWithoutTheServerKeepsTheValueAnEarlierLaunchCac
         sdk::HttpRemoteConfig::SetUrlOverride(server.Url("/rc"));
         Gearbrawl::Boot(*first.engine);
         ASSERT_TRUE(
-            StepUntil(first, [&] { return GameStarted() && fs::exists(first.data / CacheIoWorker::kFileName); }));
+            StepUntil(first, [&] { return GameStarted(first) && fs::exists(first.data / CacheIoWorker::kFileName); }));
         fs::copy_file(first.data / CacheIoWorker::kFileName, CacheFile());
     }
     ASSERT_NO_FATAL_FAILURE(Boot());

@@ -179,22 +179,22 @@ TEST_F(HttpRemoteConfigFetchTest, FailuresFaultTheFetchWithTheServicesErrorCode)
 
 TEST(HttpRemoteConfigDefaultTest, ExistsOnlyWhenAnAddressIsConfigured) {
     gb::test::HeadlessEngine host;
-    EXPECT_EQ(HttpRemoteConfig::DefaultInstance(), nullptr);  // the shipped settings have no address
+    EXPECT_EQ(HttpRemoteConfig::DefaultInstance(*host.engine), nullptr);  // the shipped settings have no address
 
     auto settings = engine::scene::Resources::Load<RemoteConfigSettings>("Settings/RemoteConfigSettings");
     ASSERT_TRUE(settings);
     settings->url = "http://127.0.0.1:9/rc";
-    EXPECT_NE(HttpRemoteConfig::DefaultInstance(), nullptr);
+    EXPECT_NE(HttpRemoteConfig::DefaultInstance(*host.engine), nullptr);
 
     HttpRemoteConfig::SetUrlOverride("ftp://127.0.0.1/rc");
     try {
-        HttpRemoteConfig::DefaultInstance();
+        HttpRemoteConfig::DefaultInstance(*host.engine);
         ADD_FAILURE() << "an unusable address was taken";
     } catch (const RemoteConfigError& e) {
         EXPECT_EQ(e.ErrorCode(), RemoteConfigError::InvalidAddress);
     }
     HttpRemoteConfig::SetUrlOverride("");
-    EXPECT_EQ(HttpRemoteConfig::DefaultInstance(), nullptr);  // an empty override turns the service off
+    EXPECT_EQ(HttpRemoteConfig::DefaultInstance(*host.engine), nullptr);  // an empty override turns the service off
     HttpRemoteConfig::SetUrlOverride(std::nullopt);
 }
 

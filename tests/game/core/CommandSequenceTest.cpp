@@ -30,10 +30,9 @@ using Lines = std::vector<std::string>;
 
 // What the commands did, each line stamped with the frame it happened in.
 struct Journal {
+    const engine::core::Clock& clock;
     Lines lines;
-    void Note(const std::string& text) {
-        lines.push_back(text + "@" + std::to_string(engine::app::Engine::Current().clock().frameCount()));
-    }
+    void Note(const std::string& text) { lines.push_back(text + "@" + std::to_string(clock.frameCount())); }
     Lines Take() { return std::exchange(lines, {}); }
 };
 
@@ -41,7 +40,7 @@ struct Journal {
 class Noted : public Command {
 public:
     void Inject(engine::di::Injector& in) override {
-        in(journal_);
+        in(journal_)(tools_);
         Note("created");
     }
 
@@ -51,6 +50,7 @@ protected:
         journal_->Note(TypeNameOf(typeid(self)) + " " + what);
     }
     Journal* journal_ = nullptr;
+    AsyncTools* tools_ = nullptr;
 };
 
 class Instant : public Noted {
@@ -70,8 +70,8 @@ class B : public Noted {
 protected:
     Task<void> Execute() override {
         Note("starts");
-        co_await AsyncTools::GetAwaiter(0);
-        co_await AsyncTools::GetAwaiter(0);
+        co_await tools_->GetAwaiter(0);
+        co_await tools_->GetAwaiter(0);
         Note("ends");
     }
 };
@@ -105,7 +105,7 @@ private:
 class FailsLater : public Noted {
 protected:
     Task<void> Execute() override {
-        co_await AsyncTools::GetAwaiter(0);
+        co_await tools_->GetAwaiter(0);
         throw InvalidOperationError("boom a frame later");
     }
 };
@@ -223,8 +223,6 @@ struct Arrived : IArrival {
 class CommandSequenceTest : public ::testing::Test {
 public:
     CommandSequenceTest() {
-        AsyncTools::Initialize();
-        NextFrameHelper::Initialize();
         host.Step(5);  // journal frames start at 5
         bus->DeclareSignal<Go>();
         bus->DeclareSignal<Other>();
@@ -234,6 +232,7 @@ public:
         bus->DeclareSignal<Arrived>();
         container->Bind<engine::di::SignalBus>().FromInstance(bus);
         container->Bind<Journal>().FromInstance(journal);
+        container->Bind<AsyncTools>().FromInstance(&AsyncTools::Of(*host.engine));
         container->Bind<CoroutineProvider>().FromNewComponentOnNewGameObject().AsSingle();
     }
 
@@ -249,8 +248,9 @@ public:
 
     gb::test::HeadlessEngine host;
     std::shared_ptr<engine::di::SignalBus> bus = std::make_shared<engine::di::SignalBus>();
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
-    std::unique_ptr<engine::di::Container> container = std::make_unique<engine::di::Container>();
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>(Journal{host.clock(), {}});
+    std::unique_ptr<engine::di::Container> container =
+        std::make_unique<engine::di::Container>(engine::di::Containers::Of(host.world()));
 };
 
 TEST_F(CommandSequenceTest, EachCommandIsCreatedOnlyOnceThePreviousOneCompleted) {

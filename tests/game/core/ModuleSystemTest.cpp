@@ -14,6 +14,7 @@
 #include "game/core/ModuleInstaller.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/StartModulesCommand.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::core::test {
@@ -140,7 +141,7 @@ protected:
 
     gb::test::HeadlessEngine host;
     ModuleRegistry registry;
-    engine::di::Container container;
+    gb::test::EngineContainer container{host};
     AppContext context{registry};
 };
 

@@ -18,8 +18,8 @@ namespace {
 using engine::async::Task;
 using Lines = std::vector<std::string>;
 
-std::string Stamp(const std::string& what) {
-    return what + "@" + std::to_string(engine::app::Engine::Current().clock().frameCount());
+std::string Stamp(engine::app::Engine& engine, const std::string& what) {
+    return what + "@" + std::to_string(engine.clock().frameCount());
 }
 
 // Runs the case's code from inside a frame's Update and LateUpdate.
@@ -35,10 +35,10 @@ public:
     }
 };
 
-Task<void> ResumeThreeTimes(Lines* journal) {
+Task<void> ResumeThreeTimes(engine::app::Engine& engine, Lines* journal) {
     for (int i = 0; i < 3; ++i) {
-        co_await AsyncTools::GetAwaiter(0);
-        journal->push_back(Stamp("resumed"));
+        co_await AsyncTools::Of(engine).GetAwaiter(0);
+        journal->push_back(Stamp(engine, "resumed"));
     }
 }
 
@@ -48,14 +48,13 @@ struct Resumed {
     bool onMainThread = false;
 };
 
-Task<void> WaitThenNote(float seconds, Resumed* resumed) {
-    co_await AsyncTools::GetAwaiter(seconds);
-    auto& engine = engine::app::Engine::Current();
+Task<void> WaitThenNote(engine::app::Engine& engine, float seconds, Resumed* resumed) {
+    co_await AsyncTools::Of(engine).GetAwaiter(seconds);
     *resumed = {engine.clock().frameCount(), engine.clock().realtimeSinceStartup(), AsyncTools::IsMainThread()};
 }
 
-Task<void> WaitZeroThenNoteThread(std::thread::id* resumedOn) {
-    co_await AsyncTools::GetAwaiter(0);
+Task<void> WaitZeroThenNoteThread(AsyncTools& tools, std::thread::id* resumedOn) {
+    co_await tools.GetAwaiter(0);
     *resumedOn = std::this_thread::get_id();
 }
 
@@ -65,9 +64,9 @@ struct Sentinel {
     ~Sentinel() { *released = true; }
 };
 
-Task<void> WaitHolding(float seconds, bool* released, bool* resumed) {
+Task<void> WaitHolding(engine::app::Engine& engine, float seconds, bool* released, bool* resumed) {
     Sentinel sentinel{released};
-    co_await AsyncTools::GetAwaiter(seconds);
+    co_await AsyncTools::Of(engine).GetAwaiter(seconds);
     *resumed = true;
 }
 
@@ -80,34 +79,31 @@ engine::scene::Routine CountFrames(int* ticks) {
 
 class WaitsTest : public ::testing::Test {
 protected:
-    WaitsTest() {
-        AsyncTools::Initialize();
-        NextFrameHelper::Initialize();
-    }
     std::function<void()> Note(const std::string& what) {
-        return [this, what] { journal.push_back(Stamp(what)); };
+        return [this, what] { journal.push_back(Stamp(*host.engine, what)); };
     }
 
     gb::test::HeadlessEngine host;
+    NextFrameHelper& helper = NextFrameHelper::Of(*host.engine);
     Lines journal;
 };
 
 TEST_F(WaitsTest, WorkEnqueuedInAFrameRunsInTheNextFrameInEnqueueOrder) {
     host.Step(10);
-    NextFrameHelper::Enqueue(Note("a"));
-    NextFrameHelper::Enqueue(Note("b"));
-    NextFrameHelper::Enqueue(Note("c"));
-    NextFrameHelper::RunQueue();  // frame 10's own pass has not happened yet: still too early
+    helper.Enqueue(Note("a"));
+    helper.Enqueue(Note("b"));
+    helper.Enqueue(Note("c"));
+    helper.RunQueue();  // frame 10's own pass has not happened yet: still too early
     EXPECT_EQ(journal, Lines{});
 
     auto& hooks = host.world().CreateGameObject("Hooks").AddComponent<Hooks>();
     hooks.onUpdate = [&] {
-        if (host.frame() == 11) NextFrameHelper::Enqueue(Note("from update"));
+        if (host.frame() == 11) helper.Enqueue(Note("from update"));
     };
     host.Step(2);
 
     EXPECT_EQ(journal, (Lines{"a@11", "b@11", "c@11", "from update@12"}));
-    EXPECT_EQ(NextFrameHelper::Pending(), 0u);
+    EXPECT_EQ(helper.Pending(), 0u);
 }
 
 TEST_F(WaitsTest, AZeroWaitResumesInEachNextFramesQueuePassOncePerFrame) {
@@ -117,7 +113,7 @@ TEST_F(WaitsTest, AZeroWaitResumesInEachNextFramesQueuePassOncePerFrame) {
     host.Step(20);
     journal.clear();
 
-    auto task = ResumeThreeTimes(&journal);
+    auto task = ResumeThreeTimes(*host.engine, &journal);
     host.Step(4);
 
     ASSERT_TRUE(task.IsCompleted());
@@ -136,7 +132,7 @@ TEST_P(DelayTest, AQuarterSecondIsRealTimeAndResumesInTheFrameAfterItIsDue) {
     std::map<int, double> realTimeOf{{startFrame, host.clock().realtimeSinceStartup()}};
 
     Resumed resumed;
-    auto task = WaitThenNote(0.25f, &resumed);
+    auto task = WaitThenNote(*host.engine, 0.25f, &resumed);
     for (int i = 0; i < 40 && !task.IsCompleted(); ++i) {
         host.Step();
         realTimeOf[host.frame()] = host.clock().realtimeSinceStartup();
@@ -160,21 +156,22 @@ TEST_F(WaitsTest, AZeroWaitOffTheMainThreadContinuesAtOnce) {
     std::thread::id worker;
     std::thread::id resumedOn;
     bool completedAtOnce = false;
+    AsyncTools& tools = AsyncTools::Of(*host.engine);
     std::thread thread([&] {
         worker = std::this_thread::get_id();
-        completedAtOnce = WaitZeroThenNoteThread(&resumedOn).IsCompleted();
+        completedAtOnce = WaitZeroThenNoteThread(tools, &resumedOn).IsCompleted();
     });
     thread.join();
 
     EXPECT_TRUE(completedAtOnce);
     EXPECT_EQ(resumedOn, worker);
-    EXPECT_EQ(NextFrameHelper::Pending(), 0u);
+    EXPECT_EQ(helper.Pending(), 0u);
 }
 
 TEST_F(WaitsTest, WaitsPendingAtShutdownAreReleasedWithoutResuming) {
     bool frameReleased = false, frameResumed = false, delayReleased = false, delayResumed = false;
-    auto nextFrame = WaitHolding(0.f, &frameReleased, &frameResumed);
-    auto delay = WaitHolding(5.f, &delayReleased, &delayResumed);
+    auto nextFrame = WaitHolding(*host.engine, 0.f, &frameReleased, &frameResumed);
+    auto delay = WaitHolding(*host.engine, 5.f, &delayReleased, &delayResumed);
 
     host.engine.reset();
 
@@ -212,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Owners, RoutineOwnerTest,
                          ::testing::Values(OwnerEnd{"Disabled", [](CoroutineProvider& p) { p.SetEnabled(false); }},
                                            OwnerEnd{"Destroyed",
                                                     [](CoroutineProvider& p) {
-                                                        engine::scene::World::Current().Destroy(p.gameObject());
+                                                        p.gameObject().world().Destroy(p.gameObject());
                                                     }}),
                          [](const auto& info) { return info.param.name; });
 

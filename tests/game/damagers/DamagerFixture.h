@@ -30,6 +30,7 @@
 #include "game/damagers/MinePool.h"
 #include "game/damagers/MinePoolsSettings.h"
 #include "game/damagers/RegisterDamagerComponents.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::damagers::testing {
@@ -143,7 +144,7 @@ protected:
     std::shared_ptr<BulletPoolsSettings> bullets = std::make_shared<BulletPoolsSettings>();
     std::shared_ptr<MinePoolsSettings> mines = std::make_shared<MinePoolsSettings>();
     std::shared_ptr<DespawnParticlesPoolSettings> particles = std::make_shared<DespawnParticlesPoolSettings>();
-    engine::di::Container container;  // after the engine: torn down first
+    gb::test::EngineContainer container{host};  // after the engine: torn down first
 
 private:
     int carCount_ = 0;

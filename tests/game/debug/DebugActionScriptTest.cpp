@@ -7,6 +7,7 @@
 #include "game/debug/DebugActionScript.h"
 #include "game/debug/DebugPanel.h"
 #include "game/signals/GameSceneLoaded.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::debug::test {
@@ -66,7 +67,7 @@ protected:
     void TearDown() override { DebugActionScript::SetSteps({}); }
 
     gb::test::HeadlessEngine host;
-    engine::di::Container container;
+    gb::test::EngineContainer container{host};
     std::vector<std::pair<std::string, int>> ran;
 };
 

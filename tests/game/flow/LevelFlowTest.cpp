@@ -47,16 +47,14 @@ protected:
     }
 
     bool Started() {
-        auto* app = engine::di::SceneContext::RootContainer();
+        auto* app = host.appContainer();
         auto* awaiter = app ? app->TryResolve<GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     }
-    engine::di::Container& app() { return *engine::di::SceneContext::RootContainer(); }
+    engine::di::Container& app() { return *host.appContainer(); }
     engine::di::SignalBus& bus() { return app().Resolve<engine::di::SignalBus>(); }
     levels::ILevelProvider& progress() { return app().Resolve<levels::ILevelProvider>(); }
-    arena::PrefabLevelParent& levelParent() {
-        return *engine::scene::World::Current().FindObjectOfType<arena::PrefabLevelParent>(true);
-    }
+    arena::PrefabLevelParent& levelParent() { return *host.world().FindObjectOfType<arena::PrefabLevelParent>(true); }
     template <class Signal>
     void Record(const std::string& what) {
         bus().Subscribe<Signal>([this, what] { events.push_back(what); });
@@ -189,7 +187,7 @@ TEST_F(LevelFlowTest, TheLevelStateFollowsStartFailAndRestartInTheOrderTheSignal
 }
 
 TEST_F(LevelFlowTest, ALevelWhoseArenaCannotBeShownDoesNotStart) {
-    engine::scene::World::Current().DestroyImmediate(levelParent().gameObject());
+    host.world().DestroyImmediate(levelParent().gameObject());
     Record<LevelStarted>("started");
 
     bus().Fire(SwitchingToGame{});

@@ -37,15 +37,14 @@ namespace {
 using engine::core::LogLevel;
 using Lines = std::vector<std::string>;
 
-Lines SceneNames() {
-    auto& world = engine::scene::World::Current();
+Lines SceneNames(const engine::scene::World& world) {
     Lines names;
     for (int i = 0; i < world.sceneCount(); ++i) names.push_back(world.GetSceneAt(i).name());
     return names;
 }
 
-std::string ActiveSceneName() {
-    auto* active = engine::scene::World::Current().activeScene();
+std::string ActiveSceneName(const engine::scene::World& world) {
+    auto* active = world.activeScene();
     return active ? active->name() : "";
 }
 
@@ -116,8 +115,9 @@ struct SceneProbe {
 class ProbeScenes : public core::Command {
 public:
     void Inject(engine::di::Injector& in) override {
-        in(probe_);
-        *probe_ = {engine::app::Engine::Current().clock().frameCount(), ActiveSceneName(), SceneNames()};
+        engine::scene::World* world = nullptr;
+        in(probe_)(world);
+        *probe_ = {world->clock().frameCount(), ActiveSceneName(*world), SceneNames(*world)};
     }
 
 protected:
@@ -132,12 +132,12 @@ protected:
     explicit SwitchToGameTest(std::filesystem::path assets = gb::test::HeadlessEngine::DefaultAssets())
         : host(std::move(assets)) {
         Gearbrawl::RegisterTypes();
-        core::AsyncTools::Initialize();
-        core::NextFrameHelper::Initialize();
+        core::NextFrameHelper::Of(*host.engine);
     }
     void Prepare(const Lines& scenes) {
         for (auto& name : scenes) host.world().CreateScene(name);
         container->Bind<engine::di::SignalBus>().AsSingle();
+        container->Bind<engine::scene::World>().FromInstance(&host.world());
         container->Bind<SceneProbe>().FromInstance(probe);
         container->Bind<core::CoroutineProvider>().FromNewComponentOnNewGameObject().AsSingle();
         container->Resolve<engine::di::SignalBus>().DeclareSignal<Switch>();
@@ -153,7 +153,8 @@ protected:
 
     gb::test::HeadlessEngine host;
     std::shared_ptr<SceneProbe> probe = std::make_shared<SceneProbe>();
-    std::unique_ptr<engine::di::Container> container = std::make_unique<engine::di::Container>();
+    std::unique_ptr<engine::di::Container> container =
+        std::make_unique<engine::di::Container>(engine::di::Containers::Of(host.world()));
 };
 
 struct SwitchCase {
@@ -204,18 +205,18 @@ TEST_F(MissingGameSceneTest, AGameSceneThatCannotBeLoadedFailsTheRun) {
     EXPECT_EQ(Lines(errors.end() - 2, errors.end()),
               (Lines{"Error occurred while processing command for signal: Switch. See next log for more details",
                      "InvalidOperationError: Scene Game could not be loaded"}));
-    EXPECT_EQ(ActiveSceneName(), "Loader");
+    EXPECT_EQ(ActiveSceneName(host.world()), "Loader");
 }
 
 // ---- the whole start-up ----------------------------------------------------------------------------------------
 
-GameStartedAwaiter* Awaiter() {
-    auto* app = engine::di::SceneContext::RootContainer();
+GameStartedAwaiter* Awaiter(const gb::test::HeadlessEngine& host) {
+    auto* app = host.appContainer();
     return app ? app->TryResolve<GameStartedAwaiter>() : nullptr;
 }
 
-SplashView* FindSplashView() {
-    return engine::scene::World::Current().FindObjectOfType<SplashView>(true);
+SplashView* FindSplashView(const engine::scene::World& world) {
+    return world.FindObjectOfType<SplashView>(true);
 }
 
 TEST(StartUpTest, TheGameSceneBecomesActiveAndThePlainSplashHidesInTheSameFrame) {
@@ -226,16 +227,16 @@ TEST(StartUpTest, TheGameSceneBecomesActiveAndThePlainSplashHidesInTheSameFrame)
     bool splashHiddenThen = false;
     for (int i = 0; i < 120 && startedIn < 0; ++i) {
         host.Step();
-        if (auto* awaiter = Awaiter(); awaiter && awaiter->gameStarted()) {
+        if (auto* awaiter = Awaiter(host); awaiter && awaiter->gameStarted()) {
             startedIn = host.frame();
-            splashHiddenThen = FindSplashView() && !FindSplashView()->gameObject().activeSelf();
+            splashHiddenThen = FindSplashView(host.world()) && !FindSplashView(host.world())->gameObject().activeSelf();
         }
     }
 
     ASSERT_GT(startedIn, 0) << "the game never started";
     EXPECT_TRUE(splashHiddenThen) << "the splash was still shown when the game scene was announced";
-    EXPECT_EQ(ActiveSceneName(), Scenes::Game);
-    EXPECT_EQ(SceneNames(), (Lines{"Loader", "Game"}));
+    EXPECT_EQ(ActiveSceneName(host.world()), Scenes::Game);
+    EXPECT_EQ(SceneNames(host.world()), (Lines{"Loader", "Game"}));
     // The exact module line is the end-to-end test's; here it is enough that discovery ran.
     EXPECT_TRUE(host.log.ContainsPart("<color=green>Active modules ordered by priority: Corvane.Core, "));
     EXPECT_EQ(host.log.Count(LogLevel::Error), 0u);
@@ -291,12 +292,12 @@ TEST_F(FailingStartUpTest, AStepThatFailsBeforeTheSwitchLeavesTheLoaderAndTheSpl
         (Lines{"<color=red>Error occured while starting game modules :( See the next error log for details</color>",
                "Error occurred while processing command for signal: StartApp. See next log for more details",
                "InvalidOperationError: the tyres are flat"}));
-    EXPECT_EQ(ActiveSceneName(), Scenes::Loader);
-    EXPECT_EQ(SceneNames(), Lines{"Loader"});
-    ASSERT_NE(FindSplashView(), nullptr);
-    EXPECT_TRUE(FindSplashView()->gameObject().activeInHierarchy());
-    ASSERT_NE(Awaiter(), nullptr);
-    EXPECT_FALSE(Awaiter()->gameStarted());
+    EXPECT_EQ(ActiveSceneName(host->world()), Scenes::Loader);
+    EXPECT_EQ(SceneNames(host->world()), Lines{"Loader"});
+    ASSERT_NE(FindSplashView(host->world()), nullptr);
+    EXPECT_TRUE(FindSplashView(host->world())->gameObject().activeInHierarchy());
+    ASSERT_NE(Awaiter(*host), nullptr);
+    EXPECT_FALSE(Awaiter(*host)->gameStarted());
     EXPECT_EQ(host->frame(), 120);
 }
 

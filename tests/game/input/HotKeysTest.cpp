@@ -32,6 +32,7 @@ class KeyboardActionTest : public HotKeysTest, public ::testing::WithParamInterf
 
 TEST_P(KeyboardActionTest, NeedsCtrlAndAltHeldAndTheKeyPressedThisFrame) {
     KeyboardAction action(Key::R, [] {});
+    container.Inject(action);
     Press(GetParam().heldBefore);
     Frame();
     Press(GetParam().pressedNow);
@@ -67,6 +68,8 @@ TEST_P(MouseClickActionTest, NeedAPressThisFrameWithTheirKeysHeld) {
     const auto& c = GetParam();
     MouseClickAction click([] {}, c.actionKeys);
     LeftMouseClickAction leftClick([] {}, c.actionKeys);
+    container.Inject(click);
+    container.Inject(leftClick);
     Press(c.held);
     Frame();
     if (c.pointerPressed) finger.Press({40, 40});
@@ -95,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
 class ProbeAction : public KeyboardAction {
 public:
     using KeyboardAction::KeyboardAction;
-    void Inject(engine::di::Injector& in) override { in(provider); }
+    void Inject(engine::di::Injector& in) override {
+        KeyboardAction::Inject(in);
+        in(provider);
+    }
     IInputProvider* provider = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "game/input/InputInstaller.h"
 #include "game/input/InputProvider.h"
 #include "game/input/Joystick.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::input::test {
@@ -47,7 +48,7 @@ protected:
     void Frame(int frames = 1) { engine.Step(frames); }
 
     gb::test::HeadlessEngine engine;
-    engine::di::Container container;
+    gb::test::EngineContainer container{engine};
     InputInstaller installer;
     IInputProvider* provider = nullptr;
     Joystick* joystick = nullptr;

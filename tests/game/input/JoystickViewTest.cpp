@@ -5,6 +5,7 @@
 #include "JoystickViewFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/EngineContainer.h"
 
 namespace gb::input::test {
 
@@ -187,7 +188,7 @@ TEST(JoystickViewWithoutInputTest, ASceneWithoutTheInputModuleStillLoadsAndTheVi
     engine::ui::RegisterUiComponents();
     engine::scene::ComponentRegistry::Register<JoystickView>();
     host.world().SetActiveScene(host.world().CreateScene("Game"));
-    engine::di::Container container;
+    gb::test::EngineContainer container{host};
     auto& root = container.InstantiatePrefab("UI/JoystickView");
     host.Step();
     for (auto& image : root.GetComponent<JoystickView>()->images) EXPECT_EQ(image->color.a, 0.f);

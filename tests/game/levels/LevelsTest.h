@@ -128,7 +128,7 @@ protected:
             DeclareLevelSignals(c.Resolve<engine::di::SignalBus>());
             if (more) more(c);
         };
-        auto app = std::make_unique<gb::test::SavesApp>(options);
+        auto app = std::make_unique<gb::test::SavesApp>(*host.engine, options);
         app->Start();
         host.Step();
         EXPECT_TRUE(app->StartedUp());

@@ -28,6 +28,7 @@
 #include "game/signals/LevelCompleting.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "game/statemachine/StateMachine.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::driving::test {
@@ -162,7 +163,7 @@ protected:
     input::InputInstaller input;
     // Destroyed before the engine, so that the input module can still unhook from its pointer;
     // the cars outlive the services then, as they may when the application quits.
-    engine::di::Container container;
+    gb::test::EngineContainer container{headless};
     engine::input::ScriptedFinger finger{headless.engine->pointer()};
     StepCounter* counter = nullptr;
 };

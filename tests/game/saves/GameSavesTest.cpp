@@ -41,11 +41,11 @@ protected:
     static bool GameStarted(gb::test::HeadlessEngine& host) {
         return engine::app::StateDump::Collect(*host.engine).value("gameStarted", false);
     }
-    static engine::di::Container& App() { return *engine::di::SceneContext::RootContainer(); }
+    static engine::di::Container& App(gb::test::HeadlessEngine& host) { return *host.appContainer(); }
     static void SaveNow(gb::test::HeadlessEngine& host) {
-        App().Resolve<ISaveScheduler>().ScheduleSave();
+        App(host).Resolve<ISaveScheduler>().ScheduleSave();
         host.Step();
-        dynamic_cast<SaveWorker&>(App().Resolve<ISaveWorker>()).Flush();
+        dynamic_cast<SaveWorker&>(App(host).Resolve<ISaveWorker>()).Flush();
     }
     static SavePacker Packer() {
         return SavePacker(
@@ -87,7 +87,7 @@ TEST_F(GameSavesTest, AFirstRunTakesTheShippedDefaultsAndARestartRestoresWhatWas
         EXPECT_EQ(StoredWallet(host.data / "save.dat"), (json{{"accounts", expected}}));
 
         // Play on: spend a default currency and win a crystal, then save.
-        auto& wallet = App().Resolve<wallet::IWallet>();
+        auto& wallet = App(host).Resolve<wallet::IWallet>();
         auto& factory = wallet::MoneyExt::Factory();
         const std::string first = defaults.begin().key();
         EXPECT_TRUE(wallet.TrySpend(factory.Create(first, 1), "Craft"));

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     options.virtualTime = true;
     engine::app::Engine engine(std::move(options));
 
-    test::SavesApp app;
+    test::SavesApp app(engine);
     app.Start();
     engine.Frame();
     if (!app.StartedUp()) return 3;

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(SaveInjectionTest, EveryBlockClassGetsOneInjectorAndADuplicateIsIgnored) {
     gb::test::SavesApp app(
-        With([](engine::di::Container& c) { c.BindInterfacesAndSelfTo<ProgressKeeper>().AsSingle(); }));
+        *host.engine, With([](engine::di::Container& c) { c.BindInterfacesAndSelfTo<ProgressKeeper>().AsSingle(); }));
     const auto info = host.log.Texts(LogLevel::Info);
     auto report =
         std::find_if(info.begin(), info.end(), [](auto& line) { return line.starts_with("Register saves:\n"); });
@@ -65,8 +65,9 @@ TEST_F(SaveInjectionTest, EveryBlockClassGetsOneInjectorAndADuplicateIsIgnored) 
 }
 
 TEST_F(SaveInjectionTest, ASaveableWhoseBlockHasNoInjectorStopsTheSaveItIsPartOf) {
-    gb::test::SavesApp app(
-        With([](engine::di::Container& c) { c.BindInterfacesAndSelfTo<Keeper<UnlistedSave>>().AsSingle(); }));
+    gb::test::SavesApp app(*host.engine, With([](engine::di::Container& c) {
+        c.BindInterfacesAndSelfTo<Keeper<UnlistedSave>>().AsSingle();
+    }));
     app.Start();
     host.Step();
     ASSERT_TRUE(app.StartedUp());
@@ -83,7 +84,7 @@ TEST_F(SaveInjectionTest, ASaveableWhoseBlockHasNoInjectorStopsTheSaveItIsPartOf
 
 TEST_F(SaveInjectionTest, ExtractingFromASaveableOfAnotherBlockIsAnError) {
     gb::test::SavesApp app(
-        With([](engine::di::Container& c) { c.BindInterfacesAndSelfTo<OptionsKeeper>().AsSingle(); }));
+        *host.engine, With([](engine::di::Container& c) { c.BindInterfacesAndSelfTo<OptionsKeeper>().AsSingle(); }));
     app.Start();
     try {
         SaveComponentInjectorOf<ProgressSave>().ExtractSave(app.Get<OptionsKeeper>());

@@ -29,7 +29,7 @@ using Lines = std::vector<std::string>;
 class GameRun {
 public:
     explicit GameRun(gb::test::HeadlessEngine& host, const std::function<void(GameRun&)>& beforeStart = {})
-        : app(Bindings()) {
+        : app(*host.engine, Bindings()) {
         if (beforeStart) beforeStart(*this);
         app.Start();
         host.Step();

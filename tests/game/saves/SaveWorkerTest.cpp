@@ -13,6 +13,7 @@
 #include "game/saves/SaveParser.h"
 #include "game/saves/SaveWorker.h"
 #include "game/saves/TestSaveables.h"
+#include "support/EngineContainer.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::saves::test {
@@ -72,8 +73,7 @@ TEST(SaveWorkerTest, AnOlderSaveThatFinishesPackingLastNeverReplacesTheNewerOne)
     gb::test::HeadlessEngine host;
     auto packer = std::make_shared<OvertakenPacker>();
     auto local = std::make_shared<RecordingStore>(), remote = std::make_shared<RecordingStore>();
-    engine::di::Container container;
-    container.Bind<engine::async::ThreadPool>().FromInstance(&host.engine->threadPool());
+    gb::test::EngineContainer container{host};
     container.Bind<ISavePacker>().FromInstance(std::shared_ptr<ISavePacker>(packer));
     container.Bind<ISaveParser>().To<SaveParser>().AsSingle();
     container.Bind<ISaveIoWorker>().FromInstance(std::shared_ptr<ISaveIoWorker>(local)).WithId(SaveOrigin::Local);
@@ -113,8 +113,7 @@ TEST(SaveWorkerTest, ASaveThatCannotBePackedIsLoggedAndTheNextOneIsWritten) {
     RegisterTestBlocks();
     gb::test::HeadlessEngine host;
     auto local = std::make_shared<RecordingStore>(), remote = std::make_shared<RecordingStore>();
-    engine::di::Container container;
-    container.Bind<engine::async::ThreadPool>().FromInstance(&host.engine->threadPool());
+    gb::test::EngineContainer container{host};
     container.Bind<ISavePacker>().FromInstance(std::shared_ptr<ISavePacker>(std::make_shared<FailingOncePacker>()));
     container.Bind<ISaveParser>().To<SaveParser>().AsSingle();
     container.Bind<ISaveIoWorker>().FromInstance(std::shared_ptr<ISaveIoWorker>(local)).WithId(SaveOrigin::Local);

@@ -114,7 +114,7 @@ protected:
     }
 
     engine::scene::GameObject& Instantiate(const nlohmann::json& root) {
-        return engine::scene::Instantiate(engine::scene::Template{"Tests/Machine", root});
+        return engine::scene::Instantiate(engine::scene::Template{"Tests/Machine", root}, *host.world().activeScene());
     }
 
     // Takes the journal, leaving it empty.

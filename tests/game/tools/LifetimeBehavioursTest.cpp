@@ -116,7 +116,7 @@ TEST_F(LifetimeBehavioursTest, TemplatesCanNameTheToolComponents) {
         "components": [{"type": "PauseTracker"}, {"type": "DontDestroyOnLoadObject"}],
         "children": [{"name": "EditorGrid", "components": [{"type": "DisableOnPlayMode"}]}]
     })")};
-    GameObject& services = engine::scene::Instantiate(source);
+    GameObject& services = engine::scene::Instantiate(source, *world().activeScene());
 
     EXPECT_TRUE(Persistent(services));
     ASSERT_NE(services.GetComponent<PauseTracker>(), nullptr);

@@ -32,7 +32,7 @@ protected:
     template <class T>
     T ReadBack(const std::string& text) {
         prefs().SetString("local:setting", text);
-        return PlayerPrefsStoredValue<T>("setting", T{}).Value();
+        return PlayerPrefsStoredValue<T>(prefs(), "setting", T{}).Value();
     }
 
     gb::test::HeadlessEngine headless;
@@ -40,7 +40,8 @@ protected:
 
 TEST_F(PlayerPrefsStoredValueTest, WithoutAnEntryStoresTheDefaultAtOnceAndReportsIt) {
     std::vector<int> reported;
-    PlayerPrefsStoredValue<int> coins("coins", [&](const int& value) { reported.push_back(value); }, 250);
+    PlayerPrefsStoredValue<int> coins(
+        prefs(), "coins", [&](const int& value) { reported.push_back(value); }, 250);
 
     EXPECT_EQ(coins.FullKey(), "local:coins");
     EXPECT_EQ(coins.Value(), 250);
@@ -56,7 +57,8 @@ TEST_F(PlayerPrefsStoredValueTest, WithoutAnEntryStoresTheDefaultAtOnceAndReport
 
 TEST_F(PlayerPrefsStoredValueTest, AssigningTheSameValueStillWritesAndReports) {
     std::vector<bool> reported;
-    PlayerPrefsStoredValue<bool> sound("sound", [&](const bool& value) { reported.push_back(value); }, true);
+    PlayerPrefsStoredValue<bool> sound(
+        prefs(), "sound", [&](const bool& value) { reported.push_back(value); }, true);
     prefs().SetString("local:sound", "False");  // changed behind its back
 
     sound.SetValue(true);
@@ -68,7 +70,8 @@ TEST_F(PlayerPrefsStoredValueTest, AssigningTheSameValueStillWritesAndReports) {
 TEST_F(PlayerPrefsStoredValueTest, AStoredEntryWinsOverTheDefaultAndIsLeftAsWritten) {
     prefs().SetString("local:sound", "true");
     std::vector<bool> reported;
-    PlayerPrefsStoredValue<bool> sound("sound", [&](const bool& value) { reported.push_back(value); }, false);
+    PlayerPrefsStoredValue<bool> sound(
+        prefs(), "sound", [&](const bool& value) { reported.push_back(value); }, false);
 
     EXPECT_TRUE(sound.Value());
     EXPECT_EQ(reported, std::vector<bool>{true});
@@ -94,9 +97,9 @@ TEST_F(PlayerPrefsStoredValueTest, ReadsTheTextOfEachKind) {
 
 TEST_F(PlayerPrefsStoredValueTest, WritesTextThatReadsBackTheSameValue) {
     auto roundTrip = [&]<class T>(T value, const std::string& text) {
-        PlayerPrefsStoredValue<T>("setting", T{}).SetValue(value);
+        PlayerPrefsStoredValue<T>(prefs(), "setting", T{}).SetValue(value);
         EXPECT_EQ(prefs().GetString("local:setting"), text);
-        EXPECT_EQ(PlayerPrefsStoredValue<T>("setting", T{}).Value(), value) << text;
+        EXPECT_EQ(PlayerPrefsStoredValue<T>(prefs(), "setting", T{}).Value(), value) << text;
         prefs().DeleteKey("local:setting");
     };
     roundTrip(false, "False");
@@ -112,9 +115,10 @@ TEST_F(PlayerPrefsStoredValueTest, WritesTextThatReadsBackTheSameValue) {
 }
 
 template <class T>
-std::function<void()> Construct() {
-    return [] {
-        PlayerPrefsStoredValue<T>("setting", [](const T&) { ADD_FAILURE() << "reported a value"; }, T{});
+std::function<void()> Construct(engine::core::Preferences& prefs) {
+    return [&prefs] {
+        PlayerPrefsStoredValue<T>(
+            prefs, "setting", [](const T&) { ADD_FAILURE() << "reported a value"; }, T{});
     };
 }
 
@@ -125,17 +129,17 @@ TEST_F(PlayerPrefsStoredValueTest, TextThatDoesNotConvertIsNotSupported) {
         std::function<void()> construct;
     };
     const Case cases[] = {
-        {"12abc", "Int32", Construct<int>()},
-        {"", "Int32", Construct<int>()},
-        {" 5", "Int32", Construct<int>()},
-        {"99999999999", "Int32", Construct<int>()},
-        {"-1", "UInt32", Construct<unsigned>()},
-        {"256", "Byte", Construct<std::uint8_t>()},
-        {"fast", "Single", Construct<float>()},
-        {"1.5x", "Double", Construct<double>()},
-        {"yes", "Boolean", Construct<bool>()},
-        {"1", "Boolean", Construct<bool>()},
-        {"Impossible", "Difficulty", Construct<Difficulty>()},
+        {"12abc", "Int32", Construct<int>(prefs())},
+        {"", "Int32", Construct<int>(prefs())},
+        {" 5", "Int32", Construct<int>(prefs())},
+        {"99999999999", "Int32", Construct<int>(prefs())},
+        {"-1", "UInt32", Construct<unsigned>(prefs())},
+        {"256", "Byte", Construct<std::uint8_t>(prefs())},
+        {"fast", "Single", Construct<float>(prefs())},
+        {"1.5x", "Double", Construct<double>(prefs())},
+        {"yes", "Boolean", Construct<bool>(prefs())},
+        {"1", "Boolean", Construct<bool>(prefs())},
+        {"Impossible", "Difficulty", Construct<Difficulty>(prefs())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\" as " + c.typeName);
@@ -165,7 +169,7 @@ TEST(PlayerPrefsStoredValueRestartTest, AnEnumSurvivesARestartByName) {
     };
 
     auto first = start();
-    PlayerPrefsStoredValue<Difficulty>("difficulty", Difficulty::Easy).SetValue(Difficulty::Hard);
+    PlayerPrefsStoredValue<Difficulty>(first->preferences(), "difficulty", Difficulty::Easy).SetValue(Difficulty::Hard);
     first.reset();  // shutting down writes the preferences file
 
     std::ifstream file(data / "prefs.json");
@@ -174,7 +178,8 @@ TEST(PlayerPrefsStoredValueRestartTest, AnEnumSurvivesARestartByName) {
     EXPECT_NE(json.str().find("\"local:difficulty\": \"Hard\""), std::string::npos) << json.str();
 
     auto second = start();
-    EXPECT_EQ(PlayerPrefsStoredValue<Difficulty>("difficulty", Difficulty::Easy).Value(), Difficulty::Hard);
+    EXPECT_EQ(PlayerPrefsStoredValue<Difficulty>(second->preferences(), "difficulty", Difficulty::Easy).Value(),
+              Difficulty::Hard);
 }
 
 }  // namespace

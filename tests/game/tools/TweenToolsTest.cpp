@@ -240,7 +240,7 @@ TEST_F(TweenToolsTest, TheVersionLabelAndTheScreenDensityComeFromThePlatform) {
     object.SetActive(true);
     EXPECT_EQ(label.text, "build " + host.engine->info().version);
     host.engine->info().dpi = 440;
-    EXPECT_FLOAT_EQ(UiExtensions::GetDPI(), 440);
+    EXPECT_FLOAT_EQ(UiExtensions::GetDPI(*host.engine), 440);
 }
 
 TEST_F(TweenToolsTest, ASwitcherTogglesItsObjectsAndRemembersTheChoice) {

@@ -26,11 +26,11 @@ protected:
     }
 
     bool Started() {
-        auto* app = engine::di::SceneContext::RootContainer();
+        auto* app = host.appContainer();
         auto* awaiter = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
         return awaiter && awaiter->gameStarted();
     }
-    engine::di::Container& app() { return *engine::di::SceneContext::RootContainer(); }
+    engine::di::Container& app() { return *host.appContainer(); }
     engine::di::SignalBus& bus() { return app().Resolve<engine::di::SignalBus>(); }
     UiBuilder& builder() { return app().Resolve<UiBuilder>(); }
     UiTapper& tapper() { return app().Resolve<UiTapper>(); }

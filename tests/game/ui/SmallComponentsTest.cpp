@@ -220,10 +220,10 @@ TEST_F(FollowingTest, AnimateShowPopsThePopUpUpAfterItsDelay) {
 
 class TestHint : public SmartHintButton {
 protected:
-    void OnClick() override { Note("OnClick"); }
-    void Subscribe() override { Note("Subscribe"); }
-    void Init() override { Note("Init"); }
-    void Unsubscribe() override { Note("Unsubscribe"); }
+    void OnClick() override { Note(*this, "OnClick"); }
+    void Subscribe() override { Note(*this, "Subscribe"); }
+    void Init() override { Note(*this, "Init"); }
+    void Unsubscribe() override { Note(*this, "Unsubscribe"); }
 };
 
 TEST_F(WindowTest, ASmartHintPopsUpOnceAndShrinksAwayWhenHidden) {

@@ -23,8 +23,8 @@ inline std::vector<std::string>& Journal() {
     static std::vector<std::string> lines;
     return lines;
 }
-inline void Note(const std::string& line) {
-    Journal().push_back(line + "@" + std::to_string(engine::app::Engine::Current().clock().frameCount()));
+inline void Note(const engine::scene::Component& who, const std::string& line) {
+    Journal().push_back(line + "@" + std::to_string(who.gameObject().world().clock().frameCount()));
 }
 
 // A window that writes its notifications and hooks to the journal.
@@ -33,13 +33,13 @@ class Journaled : public Base {
 public:
     void Awake() override {
         Base::Awake();
-        this->Opening.Subscribe([] { Note("Opening"); });
-        this->Opened.Subscribe([] { Note("Opened"); });
-        this->Closing.Subscribe([] { Note("Closing"); });
-        this->Closed.Subscribe([] { Note("Closed"); });
+        this->Opening.Subscribe([this] { Note(*this, "Opening"); });
+        this->Opened.Subscribe([this] { Note(*this, "Opened"); });
+        this->Closing.Subscribe([this] { Note(*this, "Closing"); });
+        this->Closed.Subscribe([this] { Note(*this, "Closed"); });
     }
-    void OnWindowOpened() override { Note("OnWindowOpened"); }
-    void BeforeClosing() override { Note("BeforeClosing"); }
+    void OnWindowOpened() override { Note(*this, "OnWindowOpened"); }
+    void BeforeClosing() override { Note(*this, "BeforeClosing"); }
 };
 
 class PlainWindow : public Journaled<Window<>> {};
@@ -68,7 +68,7 @@ public:
 class OtherOptions : public IWindowOptions {};
 class ShopWindow : public Journaled<Window<ShopOptions>> {
 public:
-    void Prepare() override { Note("Prepare " + std::to_string(Options()->shelf)); }
+    void Prepare() override { Note(*this, "Prepare " + std::to_string(Options()->shelf)); }
 };
 class SlidingWindow : public Journaled<Window<>> {};
 class BumpingWindow : public Journaled<Window<>> {};
@@ -82,7 +82,7 @@ public:
 };
 class BeaconTag : public FollowingPopUp<Beacon> {
 protected:
-    void InitInternal() override { Note("InitInternal"); }
+    void InitInternal() override { Note(*this, "InitInternal"); }
 };
 
 // A headless game scene with the shipped UI canvas (a Local root) and background, and test window
@@ -91,10 +91,10 @@ class WindowTest : public ::testing::Test {
 protected:
     test::TempDir assets;
     test::HeadlessEngine host{PrepareAssets(assets.path())};
-    engine::di::Container container;
+    engine::di::Container container{engine::di::Containers::Of(host.world())};
     engine::scene::Scene& scene = MakeScene(host);
     UiBuilder& builder = Bind(container);
-    UiRoot& root = *engine::scene::World::Current().FindObjectOfType<UiRoot>();
+    UiRoot& root = *host.world().FindObjectOfType<UiRoot>();
 
     WindowTest() { Journal().clear(); }
 
@@ -140,7 +140,7 @@ protected:
         auto& scene = host.world().CreateScene("Game");
         host.world().SetActiveScene(scene);
         auto canvas = engine::scene::Resources::LoadTemplate("UI/UiCanvas");
-        engine::scene::Instantiate(*canvas);
+        engine::scene::Instantiate(*canvas, scene);
         return scene;
     }
 
@@ -157,8 +157,8 @@ protected:
     }
     std::vector<std::string> TakeJournal() { return std::exchange(Journal(), {}); }
     template <class T>
-    int Count() const {
-        return static_cast<int>(engine::scene::World::Current().FindObjectsOfType<T>(true).size());
+    int Count() {
+        return static_cast<int>(host.world().FindObjectsOfType<T>(true).size());
     }
 };
 

@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<gb::test::SavesApp> Start(WalletDefaults defaults = {}) {
         gb::test::SavesApp::Options options;
         options.walletDefaults = std::move(defaults);
-        auto app = std::make_unique<gb::test::SavesApp>(options);
+        auto app = std::make_unique<gb::test::SavesApp>(*host.engine, options);
         app->Start();
         host.Step();
         EXPECT_TRUE(app->StartedUp());

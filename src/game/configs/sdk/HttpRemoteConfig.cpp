@@ -127,7 +127,7 @@ HttpRemoteConfig::HttpRemoteConfig(engine::async::ThreadPool& pool, std::string 
     state_->storeFile = std::move(storeFile);
 }
 
-std::shared_ptr<IRemoteConfig> HttpRemoteConfig::DefaultInstance() {
+std::shared_ptr<IRemoteConfig> HttpRemoteConfig::DefaultInstance(engine::app::Engine& engine) {
     auto settings = engine::scene::Resources::Load<RemoteConfigSettings>("Settings/RemoteConfigSettings");
     RemoteConfigSettings effective = settings ? *settings : RemoteConfigSettings{};
     {
@@ -139,7 +139,6 @@ std::shared_ptr<IRemoteConfig> HttpRemoteConfig::DefaultInstance() {
     if (!engine::net::Url::Parse(effective.url, &problem))
         throw RemoteConfigError(RemoteConfigError::InvalidAddress,
                                 "The remote configuration address cannot be used: " + problem);
-    auto& engine = engine::app::Engine::Current();
     auto storeFile = engine.info().dataDirectory / kStoreFileName;
     std::string url = effective.url;
     return std::make_shared<HttpRemoteConfig>(engine.threadPool(), std::move(url), std::move(effective),

@@ -11,6 +11,10 @@
 #include "game/configs/sdk/IRemoteConfig.h"
 #include "game/configs/sdk/RemoteConfigSettings.h"
 
+namespace gb::engine::app {
+class Engine;
+}
+
 namespace gb::configs::sdk {
 
 // The remote configuration service over HTTP(S): a GET of one JSON document on a worker
@@ -28,7 +32,7 @@ public:
     // The service the game uses: the address in "Settings/RemoteConfigSettings" (or the
     // override), its answer stored in the engine's data directory. Nothing when no address is
     // configured; RemoteConfigError when the address cannot be fetched.
-    static std::shared_ptr<IRemoteConfig> DefaultInstance();
+    static std::shared_ptr<IRemoteConfig> DefaultInstance(engine::app::Engine& engine);
     // Replaces the configured address for the rest of the process (the command line's
     // --remote-config); nothing restores the settings' address.
     static void SetUrlOverride(std::optional<std::string> url);
