@@ -31,7 +31,9 @@ PlatformType CurrentPlatform() {
 void AppContext::InstallBindings() {
     container().Bind<engine::di::SignalBus>().AsSingle();
     // The running engine's services, for whatever the modules bind to receive by injection.
-    container().Bind<engine::async::ThreadPool>().FromInstance(&engine::app::Engine::Current().threadPool());
+    auto& running = engine::app::Engine::Current();
+    container().Bind<engine::app::Engine>().FromInstance(&running);
+    container().Bind<engine::async::ThreadPool>().FromInstance(&running.threadPool());
     auto modules = FindModules();
     VerifyModules(modules);
     InstallModules(modules);
