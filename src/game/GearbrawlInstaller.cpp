@@ -5,6 +5,7 @@
 #include "game/arena/LevelCustomizationSettings.h"
 #include "game/arena/LevelViewProvider.h"
 #include "game/arenabounds/CreaturesToHoldInBounds.h"
+#include "game/autoplay/AutoplayBindings.h"
 #include "game/cars/CarPrefabSettings.h"
 #include "game/combat/CharacterManager.h"
 #include "game/combat/CharacterProvider.h"
@@ -82,6 +83,8 @@ void GearbrawlInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.
     damagers::BindDamagerPools(c);
+    // The autoplayer, when the run asked for one.
+    autoplay::AutoplayBindings::InstallInto(c);
 }
 
 std::shared_ptr<core::IModuleInitializer> GearbrawlInstaller::ModuleInitializer() {
