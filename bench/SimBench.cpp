@@ -5,11 +5,13 @@
 
 #include <chrono>
 
+#include "engine/core/Log.h"
 #include "sim/SimBattle.h"
 
 namespace {
 
 void Battle(benchmark::State& state, gb::sim::BattleSpec spec) {
+    gb::engine::core::Log::SetConsoleEnabled(false);
     std::int64_t battles = 0;
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {

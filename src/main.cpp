@@ -215,12 +215,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         options.seed = replay.seed;
+        options.debugActions = replay.debugActions;
         options.build = replay.build;
         options.platform = replay.platform;
         if (options.frames == 0) options.frames = replay.frames;
     } else if (!options.record.empty()) {
         if (!options.seed) options.seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
         replay.seed = *options.seed;
+        replay.debugActions = options.debugActions;
         replay.build = options.build;
         replay.platform = options.platform;
         replay.content = gb::replay::ContentHash::Of(options.assetsDir);
@@ -229,7 +231,14 @@ int main(int argc, char** argv) {
     auto autoplayReport = std::make_shared<gb::autoplay::AutoplayReport>();
     if (options.autoplay) gb::autoplay::AutoplayBindings::Enable({options.levels, autoplayReport});
     std::vector<gb::debug::DebugActionStep> steps;
-    for (const auto& action : options.debugActions) steps.push_back(gb::debug::DebugActionStep::Parse(action));
+    try {
+        for (const auto& action : options.debugActions) steps.push_back(gb::debug::DebugActionStep::Parse(action));
+    } catch (const std::exception& error) {
+        // Only a replay's script gets here unchecked: the command line's was checked when parsed.
+        Log::Error(std::string("Cannot play the replay's debug actions: ") + error.what());
+        Log::CloseFile();
+        return 1;
+    }
     gb::debug::DebugActionScript::SetSteps(std::move(steps));
     if (options.remoteConfig) gb::configs::sdk::HttpRemoteConfig::SetUrlOverride(*options.remoteConfig);
     if (options.analyticsUrl) gb::analytics::EventStore::SetCollectorUrlOverride(*options.analyticsUrl);

@@ -65,6 +65,20 @@ TEST_F(AutoplayReplay, TheReplayReachesTheSameState) {
     EXPECT_EQ(replayed.dump, recorded);
 }
 
+// A scripted session: its debug actions run again, and its taps come back as the recorded fingers.
+TEST_F(AutoplayReplay, AScriptedSessionReplaysToo) {
+    const auto file = *scratch_ / "scripted.replay";
+    const PlayedRun recorded =
+        Play({"--frames", "900", "--record", file.string(), "--debug-action", "Tap CraftingWindow/Start@2",
+              "--debug-action", "Level complete@6", "--debug-action", "Tap LevelCompletedWindow/Next@9"},
+             *scratch_, "scripted");
+    ASSERT_EQ(recorded.outcome.exitCode, 0) << recorded.outcome.output;
+    ASSERT_EQ(recorded.dump["level"]["number"], 2) << recorded.outcome.output;
+    const PlayedRun replayed = Play({"--replay", file.string()}, *scratch_, "scripted-replayed");
+    ASSERT_EQ(replayed.outcome.exitCode, 0) << replayed.outcome.output;
+    EXPECT_EQ(replayed.dump, recorded.dump);
+}
+
 TEST_F(AutoplayReplay, SameSeedSameGameOtherSeedAnother) {
     const PlayedRun again = Play({"--autoplay", "--levels", "2", "--seed", "3"}, *scratch_, "again");
     EXPECT_EQ(again.dump, recorded_->dump);

@@ -29,6 +29,7 @@ json Body(const Replay& replay) {
             {"build", replay.build},
             {"platform", replay.platform},
             {"frames", replay.frames},
+            {"debugActions", replay.debugActions},
             {"content", {{"hash", replay.content.overall}, {"files", replay.content.files}}},
             {"pointer", pointer},
             {"keys", keys}};
@@ -109,6 +110,7 @@ Replay Replay::Parse(const std::string& text) {
     replay.platform = Field<std::string>(document, "platform");
     replay.frames = Field<std::int32_t>(document, "frames");
     if (replay.frames < 0) throw FormatError("the replay's frame count is negative");
+    replay.debugActions = Field<std::vector<std::string>>(document, "debugActions");
     const json content = Field<json>(document, "content");
     replay.content.overall = Field<std::string>(content, "hash");
     replay.content.files = Field<std::map<std::string, std::string>>(content, "files");

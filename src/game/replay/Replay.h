@@ -31,6 +31,9 @@ struct Replay {
     std::string platform = "editor";
     std::int32_t frames = 0;  // frames the recorded run ran
     ContentHash content;
+    // The run's debug-panel script ("NAME@SECONDS"), run again on replay; its taps' fingers are
+    // among the input events, which take their place.
+    std::vector<std::string> debugActions;
     std::vector<PointerInput> pointer;
     std::vector<KeyInput> keys;
 

@@ -19,6 +19,7 @@ Replay Sample() {
     replay.pointer = {{3, {engine::input::PointerEvent::Type::Down, {270.25f, 288.1f}, 1}},
                       {9, {engine::input::PointerEvent::Type::Up, {300.5f, 260.75f}, 0}}};
     replay.keys = {{5, {engine::input::Key::F1, true}}};
+    replay.debugActions = {"Start level@1", "Level complete"};
     return replay;
 }
 
@@ -31,6 +32,7 @@ TEST(Replay, RoundTripsExactly) {
     EXPECT_EQ(read.pointer[0].event.position, original.pointer[0].event.position);
     EXPECT_EQ(read.pointer[1].event.type, engine::input::PointerEvent::Type::Up);
     EXPECT_EQ(read.keys.at(0).event.key, engine::input::Key::F1);
+    EXPECT_EQ(read.debugActions, original.debugActions);
     EXPECT_EQ(read.Serialize(), original.Serialize());
 }
 
