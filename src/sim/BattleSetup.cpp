@@ -11,13 +11,16 @@
 #include "engine/scene/World.h"
 #include "game/arena/BotSpawner.h"
 #include "game/arena/LevelView.h"
+#include "game/cars/BotView.h"
 #include "game/cars/CharacterView.h"
 #include "game/combat/Entity.h"
 #include "game/crafting/ILastCrystalProvider.h"
 #include "game/levels/ILevelProvider.h"
 #include "game/levels/LevelReadyToStart.h"
+#include "game/movement/CharacterMovement.h"
 #include "game/signals/GameSceneLoaded.h"
 #include "game/spawning/ICharacterViewsProvider.h"
+#include "game/weapons/Weapon.h"
 
 namespace gb::sim {
 
@@ -64,11 +67,19 @@ void BattleSetup::OnLevelReady() {
     level->Awake();
 }
 
+// A duel compares car types, so its bot fights at full speed and strength, as the player's car
+// does, rather than with the handicap every bot has in the game.
+void BattleSetup::Even(cars::BotView& bot) {
+    if (bot.decreaseSpeedCoef < 1) bot.CharacterMovement().maxSpeed /= 1 - bot.decreaseSpeedCoef;
+    if (auto* weapon = bot.Weapon()) weapon->SetDamageDebuf01(0);
+}
+
 void BattleSetup::Tick() {
     for (cars::CharacterView* car : views_->Characters()) {
         const void* entity = &car->Entity();
         if (std::find(watched_.begin(), watched_.end(), entity) != watched_.end()) continue;
         watched_.push_back(entity);
+        if (Current().botCar && !car->IsPlayer()) Even(static_cast<cars::BotView&>(*car));
         car->Entity().OnDeath().Subscribe([this](const combat::Hit& hit) {
             std::string killer = "None";
             for (cars::CharacterView* other : views_->Characters())

@@ -15,6 +15,9 @@ namespace gb::engine::di {
 class Injector;
 class SignalBus;
 }  // namespace gb::engine::di
+namespace gb::cars {
+class BotView;
+}
 namespace gb::crafting {
 class ILastCrystalProvider;
 }
@@ -28,8 +31,8 @@ class ICharacterViewsProvider;
 namespace gb::sim {
 
 // Sets a simulated battle up inside the game: the level to play, and for a duel the player's
-// car type and an arena holding one bot of the other type. While the fight goes on it notes
-// who killed whom, by the killer's car type.
+// car type and an arena holding one bot of the other type, without the bots' handicap. While
+// the fight goes on it notes who killed whom, by the killer's car type.
 class BattleSetup : public engine::di::IInitializable, public engine::di::ITickable {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable, engine::di::ITickable>;
@@ -50,6 +53,7 @@ public:
 private:
     void OnGameSceneLoaded();
     void OnLevelReady();
+    static void Even(cars::BotView& bot);
 
     engine::app::Engine* engine_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
