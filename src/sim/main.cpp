@@ -165,7 +165,13 @@ int main(int argc, char** argv) {
         commands.push_back(arguments);
     }
     std::fprintf(stderr, "gearbrawl-sim: %zu battles on %zu cores\n", plan.size(), jobs);
-    const auto results = gb::sim::ProcessPool::Run("/proc/self/exe", commands, jobs, ShowProgress);
+    std::vector<gb::sim::ProcessPool::Result> results;
+    try {
+        results = gb::sim::ProcessPool::Run("/proc/self/exe", commands, jobs, ShowProgress);
+    } catch (const std::exception& error) {
+        std::cerr << "\ngearbrawl-sim: " << error.what() << "\n";
+        return 1;
+    }
 
     std::vector<gb::sim::SimReport::Battle> fought;
     for (std::size_t i = 0; i < plan.size(); ++i) {

@@ -126,6 +126,16 @@ TEST(GearbrawlSim, ATinyRunWritesEveryReport) {
     EXPECT_EQ(Count(Svg(test::GameProcess::ReadFile(out / "report.html"), "duels"), "<rect class=\"cell\""), 2u);
     for (const auto& entry : std::filesystem::directory_iterator(out))
         EXPECT_NE(entry.path().extension(), ".tmp") << "left behind: " << entry.path();
+
+    // Same seed, same files.
+    const auto again = scratch / "again";
+    ASSERT_EQ(RunSim({"--duels", "--types", "Bat,Spider", "--battles", "2", "--out", again.string(), "--jobs", "1",
+                      "--seed", "5"},
+                     scratch / "again.out")
+                  .exitCode,
+              0);
+    for (const char* name : {"duels.csv", "levels.csv", "summary.json", "report.html"})
+        EXPECT_EQ(test::GameProcess::ReadFile(again / name), test::GameProcess::ReadFile(out / name)) << name;
 }
 
 TEST(GearbrawlSim, BadRequestsAreRefused) {
