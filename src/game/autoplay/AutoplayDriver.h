@@ -48,8 +48,6 @@ public:
     void Initialize() override;
     void Tick() override;
 
-    int finishedLevels() const { return finishedLevels_; }
-
 private:
     bool IsShown(const char* path) const;
     bool PressIfShown(const char* path);

@@ -50,7 +50,6 @@ public:
     void Drive();
     // Takes the finger off the screen (the battle is over, or a button is to be pressed).
     void LetGo();
-    bool isTouching() const { return finger_.isDown(); }
 
 private:
     bots::ChaseNearestEnemyBehaviour* TargetingFor(cars::PlayerView& car);
