@@ -44,6 +44,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "game/arena/BotSpawner.h"
+#include "game/arena/LevelView.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
@@ -52,6 +54,7 @@
 #include "game/damagers/Bullet.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
+#include "game/spawning/CharacterViewsProvider.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -83,6 +86,15 @@ btTransform ShapePose(const Collider& collider) {
 }
 btScalar Damping(float drag) {
     return drag > 0 ? btScalar(1) - std::pow(btScalar(1) / (btScalar(1) + drag * kStep), btScalar(1) / kStep) : 0;
+}
+
+// Random car types are all different, so a fight of more cars than types has each bot's type
+// set, in turn.
+void SetBotTypes(arena::LevelView& level) {
+    const auto& types = spawning::CharacterViewsProvider::allEnums;
+    if (level.BotSpawners().size() < types.size()) return;
+    std::size_t next = 0;
+    for (arena::BotSpawner* spawner : level.BotSpawners()) spawner->carType = types[next++ % types.size()];
 }
 
 void Heal(const battle::test::Battle& battle) {
@@ -328,36 +340,39 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     double bareStep = 0, bareRays = 0, engineStep = 0, engineFixed = 0;
     std::vector<damagers::Bullet*> flying, inFlight;
     const float rayLength = 0.6f;  // the bullet template's ray
-    battle::test::Battle battle(static_cast<int>(state.range(0)) - 1, [&](engine::app::Engine& engine) {
-        // The fixed steps come right after the input stage.
-        engine.AddStageHook(engine::app::FrameStage::Input, [&] { clock.inputDone = Clock::now(); });
-        engine::scene::World* scene = &engine.world();
-        engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&, scene] {
-            const auto fixedUpdatesDone = Clock::now();
-            if (bare) {
-                bare->Mirror();
-                // The extra bullets and the cars' own.
-                inFlight = scene->FindObjectsOfType<damagers::Bullet>();
-            }
-            clock.beforePhysics = Clock::now();
-            engineFixed += Seconds(clock.inputDone, fixedUpdatesDone);
-        });
-        engine::physics::PhysicsWorld::Of(engine);  // its step runs between the two hooks
-        engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&] {
-            clock.afterPhysics = Clock::now();
-            clock.stepped = true;
-            const double step = Seconds(clock.beforePhysics, clock.afterPhysics);
-            engineStep += step;
-            engineFixed += step;
-            if (!bare) return;
-            const auto start = Clock::now();
-            bare->Step();
-            const auto stepped = Clock::now();
-            benchmark::DoNotOptimize(bare->CastRays(inFlight, rayLength));
-            bareStep += Seconds(start, stepped);
-            bareRays += Seconds(stepped, Clock::now());
-        });
-    });
+    battle::test::Battle battle(
+        static_cast<int>(state.range(0)) - 1,
+        [&](engine::app::Engine& engine) {
+            // The fixed steps come right after the input stage.
+            engine.AddStageHook(engine::app::FrameStage::Input, [&] { clock.inputDone = Clock::now(); });
+            engine::scene::World* scene = &engine.world();
+            engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&, scene] {
+                const auto fixedUpdatesDone = Clock::now();
+                if (bare) {
+                    bare->Mirror();
+                    // The extra bullets and the cars' own.
+                    inFlight = scene->FindObjectsOfType<damagers::Bullet>();
+                }
+                clock.beforePhysics = Clock::now();
+                engineFixed += Seconds(clock.inputDone, fixedUpdatesDone);
+            });
+            engine::physics::PhysicsWorld::Of(engine);  // its step runs between the two hooks
+            engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&] {
+                clock.afterPhysics = Clock::now();
+                clock.stepped = true;
+                const double step = Seconds(clock.beforePhysics, clock.afterPhysics);
+                engineStep += step;
+                engineFixed += step;
+                if (!bare) return;
+                const auto start = Clock::now();
+                bare->Step();
+                const auto stepped = Clock::now();
+                benchmark::DoNotOptimize(bare->CastRays(inFlight, rayLength));
+                bareStep += Seconds(start, stepped);
+                bareRays += Seconds(stepped, Clock::now());
+            });
+        },
+        SetBotTypes);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
     int launched = 0;
     auto frameUntilStep = [&] {
@@ -398,7 +413,7 @@ BENCHMARK(BM_BattlePhysicsStep)
 
 void BM_BattleFrame(benchmark::State& state) {
     gb::test::AllocationCounter::CountBulletAllocations();
-    battle::test::Battle battle(static_cast<int>(state.range(0)) - 1);
+    battle::test::Battle battle(static_cast<int>(state.range(0)) - 1, {}, SetBotTypes);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
     auto frame = [&] {
         thumb.Move();

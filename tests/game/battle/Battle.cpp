@@ -75,11 +75,12 @@ glm::vec3 ExtraSpawnPoint(int k, float rim) {
 
 }  // namespace
 
-Battle::Battle(int botCount, const std::function<void(engine::app::Engine&)>& beforeBoot) {
+Battle::Battle(int botCount, const std::function<void(engine::app::Engine&)>& beforeBoot,
+               const std::function<void(arena::LevelView&)>& dress) {
     engine::core::Random::Seed(kBattleSeed);
     if (beforeBoot) beforeBoot(*host.engine);
     Boot();
-    StartLevel(botCount);
+    StartLevel(botCount, dress);
 }
 
 Battle::Battle(AtHome) {
