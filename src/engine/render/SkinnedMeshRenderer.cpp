@@ -23,7 +23,7 @@ int SkinnedMeshRenderer::GetBlendShapeIndex(const std::string& name) const {
     return -1;
 }
 
-float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) {
     LoadShapes();
     if (index < 0 || index >= blendShapeCount())
         throw ArgumentError("Blend shape index " + std::to_string(index) + " is out of range on '" +
@@ -42,7 +42,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     Rebuild();
 }
 
-Bounds SkinnedMeshRenderer::localBounds() const {
+Bounds SkinnedMeshRenderer::localBounds() {
     LoadShapes();
     if (!base_) return {};
     Bounds box = base_->bounds();
@@ -55,13 +55,24 @@ void SkinnedMeshRenderer::Awake() {
     LoadShapes();
 }
 
-void SkinnedMeshRenderer::LoadShapes() const {
-    if (loaded_) return;
+bool SkinnedMeshRenderer::ShapesLoaded() const {
+    if (!loaded_ || loadedModel_ != model || shapes_.size() != blendShapes.size()) return false;
+    for (std::size_t i = 0; i < blendShapes.size(); ++i)
+        if (shapes_[i].model != blendShapes[i].model) return false;
+    return true;
+}
+
+void SkinnedMeshRenderer::LoadShapes() {
+    if (ShapesLoaded()) return;
+    // The mesh built for the old shapes goes with them.
+    if (loaded_) SetMesh(nullptr);
     loaded_ = true;
+    loadedModel_ = model;
     base_ = model.empty() ? nullptr : Models::Load(model);
     shapes_.assign(blendShapes.size(), {});
     for (std::size_t i = 0; i < blendShapes.size(); ++i) {
         const BlendShape& shape = blendShapes[i];
+        shapes_[i].model = shape.model;
         auto mesh = shape.model.empty() ? nullptr : Models::Load(shape.model);
         // A shape that does not match the base vertex for vertex cannot deform it.
         if (!base_ || !mesh || mesh->vertices().size() != base_->vertices().size()) {

@@ -41,26 +41,31 @@ public:
     // The index of the named shape, or -1.
     int GetBlendShapeIndex(const std::string& name) const;
     // An index out of range is an ArgumentError and changes nothing.
-    float GetBlendShapeWeight(int index) const;
+    float GetBlendShapeWeight(int index);
     void SetBlendShapeWeight(int index, float weight);
 
     // Model-space bounds that hold the mesh at every weight from 0 to kMaxWeight of each
     // shape (on its own); empty without a base model.
-    Bounds localBounds() const;
+    Bounds localBounds();
 
     void Awake() override;
 
 private:
     struct LoadedShape {
+        std::string model;                 // the path it was loaded from
         std::shared_ptr<const Mesh> mesh;  // nullptr when missing or not matching the base
         float weight = 0;
     };
-    void LoadShapes() const;
+    // (Re)loads the meshes when the model or the shapes differ from those loaded; a reload starts
+    // every weight at 0.
+    void LoadShapes();
+    bool ShapesLoaded() const;
     void Rebuild();
 
-    mutable std::shared_ptr<const Mesh> base_;
-    mutable std::vector<LoadedShape> shapes_;
-    mutable bool loaded_ = false;
+    std::string loadedModel_;
+    std::shared_ptr<const Mesh> base_;
+    std::vector<LoadedShape> shapes_;
+    bool loaded_ = false;
 };
 
 }  // namespace gb::engine::render

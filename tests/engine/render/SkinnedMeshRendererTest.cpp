@@ -94,5 +94,18 @@ TEST_F(SkinnedMeshRendererTest, AnIndexOutOfRangeIsAnErrorAndChangesNothing) {
     EXPECT_FLOAT_EQ(tongue.GetBlendShapeWeight(0), 30);
 }
 
+TEST_F(SkinnedMeshRendererTest, ShapesSetInCodeAfterTheRendererWokeAreLoadedWhenFirstUsed) {
+    auto& tongue = host.world().CreateGameObject("Tongue").AddComponent<SkinnedMeshRenderer>();
+    tongue.model = "Models/Stub";
+    tongue.blendShapes = {{"Stretch", "Models/Long"}};
+    tongue.SetBlendShapeWeight(0, 100);
+    ASSERT_NE(tongue.mesh(), nullptr);
+    EXPECT_NEAR(MinX(*tongue.mesh()), -4, 1e-4);
+
+    tongue.blendShapes = {{"Stretch", "Models/Stub"}};
+    EXPECT_FLOAT_EQ(tongue.GetBlendShapeWeight(0), 0) << "new shapes start at rest";
+    EXPECT_NEAR(MinX(*tongue.mesh()), -1, 1e-4) << "the old shape's mesh is gone with it";
+}
+
 }  // namespace
 }  // namespace gb::engine::render
