@@ -126,7 +126,8 @@ void FrogWeapon::Reset() {
     phase_ = Phase::Idle;
     capturedCarHittables_.clear();
     currentBlendShapeWeight_ = 0;
-    if (!tongueTransform_) return;
+    // When the whole car goes, the tongue may be gone before the weapon.
+    if (!tongueTransform_ || !tongueSmr) return;
     ApplyWeight();
     tongueTransform_->SetLocalRotation(initialLocalRotation_);
 }

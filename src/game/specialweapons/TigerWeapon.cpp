@@ -28,6 +28,7 @@ void TigerWeapon::Awake() {
     if (!ready_) return;
     movement_ = &car->CharacterMovement();
     pushable_ = &car->Pushable();
+    entity_ = &car->Entity();
 }
 
 void TigerWeapon::Start() {
@@ -76,7 +77,7 @@ void TigerWeapon::StartAttack() {
 
 void TigerWeapon::EnterFullSpeed() {
     if (auto* fx = attackFx.get()) fx->Play();
-    characterView().Entity().MakeInvulnerable();
+    entity_->MakeInvulnerable();
     pushable_->MakeInvulnerable();
     movement_->accelerationBoost = accelerationBoost;
 }
@@ -89,6 +90,7 @@ void TigerWeapon::Strike() {
     particlePool_->Spawn({impactParticleType}, info);
 }
 
+// Safe while the car is being destroyed: any of its parts may already be gone.
 void TigerWeapon::Restore() {
     if (auto* fx = attackFx.get()) fx->Stop();
     if (auto* pushable = pushable_.get()) pushable->MakeVulnerable();
@@ -96,7 +98,7 @@ void TigerWeapon::Restore() {
         movement->maxSpeedBoost = 0;
         movement->accelerationBoost = 0;
     }
-    characterView().Entity().MakeVulnerable();
+    if (auto* entity = entity_.get()) entity->MakeVulnerable();
 }
 
 void TigerWeapon::StopAttack() {

@@ -87,6 +87,7 @@ private:
     engine::tween::Tween tween_;
     engine::scene::Ref<movement::CharacterMovement> movement_;
     engine::scene::Ref<combat::Pushable> pushable_;
+    engine::scene::Ref<combat::Entity> entity_;
 };
 
 }  // namespace gb::specialweapons

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/damagers/DespawnParticle.h"
 #include "game/damagers/Mine.h"
 #include "game/specialweapons/MonkeyWeapon.h"
 #include "game/specialweapons/SpecialWeaponFixture.h"
@@ -57,6 +58,11 @@ TEST_F(MinethrowerTest, OneMineMoreThanMaxAmountSetsOffTheOldestFirst) {
     ASSERT_TRUE(UntilAttackEnds(thrower));
     EXPECT_EQ(exploded, 1);
     EXPECT_NEAR(glm::distance(explodedAt, oldestAt), 0, 1e-4f) << "it blew up where it lay";
+    bool blast = false;
+    for (auto* particle : host.world().FindObjectsOfType<damagers::DespawnParticle>())
+        blast = blast || (particle->gameObject().activeInHierarchy() &&
+                          glm::distance(particle->transform().position(), oldestAt) < 1e-3f);
+    EXPECT_TRUE(blast) << "with its blast";
     auto now = thrower.Mines();
     ASSERT_EQ(now.size(), static_cast<std::size_t>(thrower.maxAmount));
     for (int i = 1; i < thrower.maxAmount; ++i)

@@ -95,6 +95,23 @@ INSTANTIATE_TEST_SUITE_P(
                         "SirenWeapon of 'SirenPlayerCar' has no attackResolver; it cannot attack"}),
     [](const auto& info) { return std::string(info.param.type); });
 
+class MidAttackTest : public SpecialWeaponTemplatesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MidAttackTest, ACarDestroyedInTheMiddleOfAnAttackGoesQuietly) {
+    PlayerView& car = SpawnPlayerOf(GetParam());
+    SpawnBot({0, 0, 4}, 180);
+    auto& weapon = *car.Weapon();
+    Ready(weapon);
+    AttackInFrame(weapon);
+    Seconds(0.5f);  // past the attack clip's start marker: the tongue out, the tiger immune, a mine in the air
+    host.world().Destroy(car.gameObject());
+    Frames(30);
+    EXPECT_EQ(host.log.Texts(engine::core::LogLevel::Error).size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MidAttackTest, ::testing::Values("Frog", "Poppy", "Tiger", "Rino", "Turtle", "Monkey"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(SpecialWeaponTemplatesTest, TheParticlesPlayerPlaysForItsDurationOnly) {
     auto& object = host.world().CreateGameObject("Sparks");
     auto& particles = object.AddComponent<engine::render::ParticleSystem>();
