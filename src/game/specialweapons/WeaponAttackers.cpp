@@ -6,6 +6,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "game/attacks/AttackerConfiguration.h"
+#include "game/cars/CharacterView.h"
 #include "game/combat/Entity.h"
 #include "game/weapons/Weapon.h"
 
@@ -18,8 +19,12 @@ void ConfigureAttacker(const weapons::Weapon& weapon, attacks::Attacker& attacke
 }
 
 bool HasParts(const weapons::Weapon& weapon, std::initializer_list<std::pair<const char*, bool>> parts) {
+    // The car's template names the car's root; a weapon on its own is named by its own top.
     const engine::scene::Transform* root = &weapon.transform();
-    while (root->parent()) root = root->parent();
+    if (auto* car = weapon.gameObject().GetComponentInParent<cars::CharacterView>())
+        root = &car->transform();
+    else
+        while (root->parent()) root = root->parent();
     bool complete = true;
     for (const auto& [name, present] : parts) {
         if (present) continue;
