@@ -92,8 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPartCase{"Turtle", Empty(&TurtleWeapon::viewBullet),
                         "TurtleWeapon of 'TurtlePlayerCar' has no viewBullet; it cannot attack"},
         MissingPartCase{"Siren", Empty(&SirenWeapon::attackResolver),
-                        "SirenWeapon of 'SirenPlayerCar' has no attackResolver; it cannot attack"}),
-    [](const auto& info) { return std::string(info.param.type); });
+                        "SirenWeapon of 'SirenPlayerCar' has no attackResolver; it cannot attack"},
+        // A period of zero would strike on every frame.
+        MissingPartCase{
+            "Siren",
+            [](engine::scene::GameObject& car) { car.GetComponentInChildren<SirenWeapon>(true)->attackPeriod = 0; },
+            "SirenWeapon of 'SirenPlayerCar' has no positive attackPeriod; it cannot attack"}),
+    [](const auto& info) { return std::string(info.param.type) + std::to_string(info.index); });
 
 class MidAttackTest : public SpecialWeaponTemplatesTest, public ::testing::WithParamInterface<const char*> {};
 
