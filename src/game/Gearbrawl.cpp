@@ -68,6 +68,7 @@
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SavesInstaller.h"
 #include "game/spawning/BattleStateJson.h"
+#include "game/specialweapons/RegisterSpecialWeaponComponents.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/tools/RegisterToolsComponents.h"
 #include "game/ui/RegisterUiComponents.h"
@@ -128,6 +129,7 @@ void RegisterComponents() {
     bots::RegisterBotComponents();
     cars::RegisterCarComponents();
     weapons::RegisterWeaponComponents();
+    specialweapons::RegisterSpecialWeaponComponents();
     carstates::RegisterCarStateComponents();
     cameras::RegisterCameraComponents();
     engine::render::RegisterRenderComponents();

@@ -38,6 +38,7 @@
 #include "game/signals/LevelFailing.h"
 #include "game/signals/LevelRestarting.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "game/specialweapons/RegisterSpecialWeaponComponents.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/statemachine/StateMachine.h"
 #include "game/tools/RegisterToolsComponents.h"
@@ -105,6 +106,7 @@ protected:
         bots::RegisterBotComponents();
         RegisterCarComponents();
         weapons::RegisterWeaponComponents();
+        specialweapons::RegisterSpecialWeaponComponents();
         carstates::RegisterCarStateComponents();
     }
 
