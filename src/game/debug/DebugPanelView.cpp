@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HapticDevice.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderDevice.h"
@@ -125,6 +126,12 @@ void DebugPanelView::BuildFrameTimes() {
                      {ImGui::GetContentRegionAvail().x, ImGui::GetFontSize() * 6});
     Fact("Worst frame", Number(frameTimes_.Worst(), 2) + " ms");
     Fact("Target", std::to_string(engine.info().targetFrameRate) + " fps");
+    // The frame rate a phone is held to, to see how the game plays on a slower one.
+    for (int rate : {30, 60, 120}) {
+        ImGui::SameLine();
+        if (ImGui::RadioButton((std::to_string(rate) + "##target").c_str(), engine.info().targetFrameRate == rate))
+            engine.info().targetFrameRate = rate;
+    }
     Fact("Time scale", Number(engine.clock().timeScale(), 2));
     Fact("Frame", std::to_string(engine.clock().frameCount()));
     const auto& stats = engine::render::RenderDevice::Of(engine).stats();
@@ -147,6 +154,7 @@ void DebugPanelView::BuildDevice() {
     Fact("Data", info.dataDirectory.string());
     Fact("Renderer", engine::render::RenderDevice::Of(engine).Describe());
     Fact("Audio", engine::audio::AudioDevice::Of(engine).Describe());
+    Fact("Haptics", engine::app::HapticDevice::Of(engine).Describe());
     for (const auto& [name, value] : engine.platform().DeviceFacts()) Fact(name.c_str(), value);
 }
 
