@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/render/RenderDevice.h"
 #include "game/debug/DebugPanel.h"
+#include "game/debug/HotKeys.h"
 #include "imgui.h"
 
 namespace gb::debug {
@@ -41,7 +42,9 @@ void DebugPanelView::Dispose() {
 }
 
 void DebugPanelView::Tick() {
-    frameTimes_.Add(engine::app::Engine::Current().clock().unscaledDeltaTime() * 1000.f);
+    auto& engine = engine::app::Engine::Current();
+    frameTimes_.Add(engine.clock().unscaledDeltaTime() * 1000.f);
+    HotKeys::Poll(engine.keyboard(), *panel_);
 }
 
 void DebugPanelView::Build() {
@@ -64,6 +67,11 @@ void DebugPanelView::Build() {
         }
         if (ImGui::BeginTabItem("Device")) {
             BuildDevice();
+            ImGui::EndTabItem();
+        }
+        if (ImGui::BeginTabItem("Hot keys")) {
+            Fact("F1", "this panel");
+            for (const auto& binding : HotKeys::Bindings()) Fact(binding.keyName.c_str(), binding.action);
             ImGui::EndTabItem();
         }
         ImGui::EndTabBar();

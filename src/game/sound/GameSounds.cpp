@@ -6,12 +6,6 @@
 #include "game/sound/SoundSettings.h"
 
 namespace gb::sound {
-namespace {
-std::shared_ptr<const engine::audio::AudioClip> ClipAt(const std::string& path) {
-    return path.empty() ? nullptr : engine::audio::AudioClip::Load(path);
-}
-}  // namespace
-
 void GameSounds::Inject(engine::di::Injector& in) {
     SoundSettings* settings = nullptr;
     in(sounds_)(vibrations_)(settings);
@@ -26,6 +20,12 @@ void GameSounds::Initialize() {
     vibrations_->ApplySettings(defaults.vibrationEnabled);
 }
 
+std::shared_ptr<const engine::audio::AudioClip> GameSounds::ClipAt(const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    return clips_.emplace(path, engine::audio::AudioClip::Load(path)).first->second;
+}
+
 void GameSounds::Tap(const Audio* overrideSound) {
     Play(overrideSound ? *overrideSound : Settings().tap);
     Haptic(Settings().tapVibro);
@@ -37,7 +37,7 @@ void GameSounds::Play(std::shared_ptr<const engine::audio::AudioClip> clip) {
 
 void GameSounds::Play(const Audio& sound) {
     const float pitch =
-        sound.minPitch < sound.maxPitch ? engine::core::Random::Range(sound.minPitch, sound.maxPitch) : sound.minPitch;
+        sound.minPitch < sound.maxPitch ? pitches_.Range(sound.minPitch, sound.maxPitch) : sound.minPitch;
     sounds_->PlaySound(ClipAt(sound.clip), sound.volume, pitch, 0, -1);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
@@ -45,6 +47,8 @@ public:
     IVibrations& Vibrations() const { return *vibrations_; }
 
 protected:
+    // The clip at a resource path, made on first use and kept (nullptr for no path).
+    std::shared_ptr<const engine::audio::AudioClip> ClipAt(const std::string& path);
     // The settings the game runs with (a subclass may keep a richer type).
     const SoundSettings& Settings() const { return *settings_; }
     void SetSettings(const SoundSettings& settings) { settings_ = &settings; }
@@ -56,6 +60,8 @@ private:
     // Pitches come from a generator of their own: how a sound varies must not change what the
     // seeded game draws next.
     engine::core::RandomGenerator pitches_{0x50D5};
+    // Playing a sound during a fight allocates nothing: the clips are looked up here.
+    std::map<std::string, std::shared_ptr<const engine::audio::AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace gb::sound

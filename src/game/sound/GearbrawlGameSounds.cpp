@@ -1,6 +1,8 @@
 #include "game/sound/GearbrawlGameSounds.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -43,6 +45,7 @@ void GearbrawlGameSounds::Inject(engine::di::Injector& in) {
 
 void GearbrawlGameSounds::Initialize() {
     GameSounds::Initialize();
+    Preload();
     auto& bus = *signalBus_;
     bus.Subscribe<flow::SwitchingToHome>(std::function<void()>([this] { Play(settings_->music); }));
     bus.Subscribe<flow::LevelStarted>(std::function<void()>([this] { Play(settings_->battleMusic); }));
@@ -58,6 +61,16 @@ void GearbrawlGameSounds::Initialize() {
     bus.Subscribe<ads::InterstitialAdWatched>(unmute);
     bus.Subscribe<ads::RewardedAdWatched>(unmute);
     entities_->OnNewEntity().Subscribe([this](combat::Entity& entity) { Listen(entity); });
+}
+
+void GearbrawlGameSounds::Preload() {
+    const GearbrawlSoundSettings& s = *settings_;
+    std::vector<const std::string*> clips{
+        &s.tap.clip,       &s.music.clip,         &s.battleMusic.clip,   &s.weaponDefault.clip, &s.hit.clip,
+        &s.explosion.clip, &s.carDestroyed.clip,  &s.countdownTick.clip, &s.countdownGo.clip,   &s.levelWon.clip,
+        &s.levelLost.clip, &s.crystalGained.clip, &s.craftingStep.clip,  &s.craftingDone.clip};
+    for (const WeaponSound& weapon : s.weapons) clips.push_back(&weapon.sound.clip);
+    for (const std::string* clip : clips) ClipAt(*clip);
 }
 
 void GearbrawlGameSounds::Listen(combat::Entity& entity) {

@@ -42,6 +42,8 @@ public:
     void CraftingDone();
 
 private:
+    // Every clip is made at start-up: synthesising one on its first play would stall that frame.
+    void Preload();
     void Listen(combat::Entity& entity);
     void OnLevelCompleting();
     void OnTransaction(const wallet::TransactionCompleted& transaction);
