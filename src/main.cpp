@@ -1,6 +1,5 @@
 // gearbrawl: runs the game in a window, or headless for tests, simulations and benchmarks.
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <random>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HapticDevice.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/AudioDevice.h"
@@ -22,8 +22,8 @@
 #include "game/autoplay/AutoplayBindings.h"
 #include "game/autoplay/AutoplayReport.h"
 #include "game/analytics/EventStore.h"
-#include "game/debug/DebugActionScript.h"
 #include "game/configs/sdk/HttpRemoteConfig.h"
+#include "game/debug/DebugActionScript.h"
 #include "game/replay/InputPlayer.h"
 #include "game/replay/InputRecorder.h"
 #include "game/replay/Replay.h"
@@ -127,8 +127,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", options.assetsDir, "The game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--log-file", options.logFile, "Write every log line to FILE as 'I|W|E text'");
     cli.add_option("--dump-state", options.dumpState, "Write a JSON description of the game to FILE at exit");
-    cli.add_option("--build", options.build, "Build type the modules see")
-        ->check(CLI::IsMember({"debug", "release"}));
+    cli.add_option("--build", options.build, "Build type the modules see")->check(CLI::IsMember({"debug", "release"}));
     cli.add_option("--platform", options.platform, "Platform the modules see")
         ->check(CLI::IsMember({"editor", "android", "ios"}));
     cli.add_option("--debug-action", options.debugActions,
@@ -288,7 +287,10 @@ int main(int argc, char** argv) {
     {
         gb::engine::app::Engine engine(std::move(engineOptions));
         gb::engine::render::RenderDevice::Install(engine);
-        gb::engine::audio::AudioDevice::Install(engine, windowed);
+        // A sound driver named in the environment (SDL_AUDIODRIVER=disk records the mix) is used
+        // headless too, so that what a run sounds like can be checked.
+        gb::engine::audio::AudioDevice::Install(engine, windowed || std::getenv("SDL_AUDIODRIVER"));
+        gb::engine::app::HapticDevice::Install(engine, windowed);
         if (wantsPicture)
             shot = gb::engine::render::Screenshot::Arm(engine, options.screenshot, options.screenshotFrame);
         std::optional<gb::replay::InputRecorder> recorder;

@@ -10,6 +10,9 @@
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/GameFlowInstaller.h"
+#include "game/GearbrawlInstaller.h"
+#include "game/LevelBasedInstaller.h"
 #include "game/ads/InterstitialConfig.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsFacebookPlatformInstaller.h"
@@ -21,8 +24,8 @@
 #include "game/analytics/YandexMetricaAnalyticsInstaller.h"
 #include "game/analyticsrouters/FPSCounter.h"
 #include "game/analyticsrouters/GameAnalyticsInstaller.h"
-#include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arena/RegisterArenaComponents.h"
+#include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arenabounds/RoundBounds.h"
 #include "game/attacks/RegisterAttackComponents.h"
 #include "game/bots/RegisterBotComponents.h"
@@ -42,22 +45,20 @@
 #include "game/core/ModuleRegistry.h"
 #include "game/core/NextFrameHelper.h"
 #include "game/damagers/RegisterDamagerComponents.h"
+#include "game/DebugToolsInstaller.h"
 #include "game/debug/DebugPanelInstaller.h"
-#include "game/GameFlowInstaller.h"
 #include "game/flow/GameSceneChecker.h"
 #include "game/flow/GameStartedAwaiter.h"
-#include "game/GearbrawlInstaller.h"
 #include "game/flow/InitialSplash.h"
-#include "game/LevelBasedInstaller.h"
 #include "game/flow/Scenes.h"
 #include "game/flow/SimpleSplash.h"
 #include "game/input/InputInstaller.h"
 #include "game/input/InputLogger.h"
 #include "game/input/JoystickView.h"
-#include "game/levels/LastAttemptSave.h"
 #include "game/levels/IAttemptProvider.h"
 #include "game/levels/ILevelProvider.h"
 #include "game/levels/ILevelStateProvider.h"
+#include "game/levels/LastAttemptSave.h"
 #include "game/levels/LevelBasedConfigs.h"
 #include "game/levels/LevelSave.h"
 #include "game/levels/LevelsSettingsConfig.h"
@@ -67,6 +68,9 @@
 #include "game/saves/ResetSavesDebugComponent.h"
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SavesInstaller.h"
+#include "game/sound/RegisterSoundComponents.h"
+#include "game/sound/SoundModule.h"
+#include "game/sound/SoundStateJson.h"
 #include "game/spawning/BattleStateJson.h"
 #include "game/specialweapons/RegisterSpecialWeaponComponents.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
@@ -93,6 +97,7 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<analytics::GameAnalyticsInstaller>();
     modules.Register<debug::DebugPanelInstaller>();
     modules.Register<saves::SavesInstaller>();
+    modules.Register<sound::SoundModule>();
     modules.Register<flow::GameFlowInstaller>();
     modules.Register<ui::UiInstaller>();
     modules.Register<wallet::WalletInstaller>();
@@ -104,6 +109,7 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<analytics::FirebaseAnalyticsInstaller>();
     modules.Register<analytics::DebugLogAnalyticsInstaller>();
     modules.Register<flow::GearbrawlInstaller>();
+    modules.Register<flow::DebugToolsInstaller>();
 }
 
 void RegisterComponents() {
@@ -118,6 +124,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<input::JoystickView>();
     tools::RegisterToolsComponents();
     ui::RegisterUiComponents();
+    sound::RegisterSoundComponents();
     combat::RegisterCombatComponents();
     attacks::RegisterAttackComponents();
     damagers::RegisterDamagerComponents();
@@ -219,6 +226,7 @@ void AddStateKeys() {
     engine::app::StateDump::AddContributor([](nlohmann::json& state) {
         auto* app = engine::di::SceneContext::RootContainer();
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
+        state["sound"] = app ? sound::SoundStateJson(*app) : nlohmann::json(nullptr);
         auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
         nlohmann::json platforms = nlohmann::json::array();

@@ -21,6 +21,8 @@
 #include "game/levels/UserDataProvider.h"
 #include "game/signals/GameSceneLoaded.h"
 #include "game/signals/SwitchingToHome.h"
+#include "game/sound/GearbrawlGameSounds.h"
+#include "game/sound/GearbrawlSoundSettings.h"
 #include "game/spawning/CharacterPlacement.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "game/spawning/CharactersDeathChecker.h"
@@ -51,7 +53,11 @@ private:
 // join at the places marked.
 void GearbrawlInstaller::InstallBindings() {
     auto& c = container();
-    // The game sounds join here.
+    c.Bind<sound::GearbrawlSoundSettings>().FromResourceSettings();
+    c.Bind<sound::GameSounds, sound::GearbrawlGameSounds, engine::di::IInitializable>()
+        .To<sound::GearbrawlGameSounds>()
+        .AsSingle()
+        .NonLazy();
     c.Bind<tools::PauseTracker>().FromNewComponentOnNewGameObject().AsSingle();
     c.Bind<arena::ILevelViewProvider>().To<arena::LevelViewProvider>().AsSingle();
     c.BindInterfacesTo<levels::AttemptProvider>().AsSingle();

@@ -41,17 +41,17 @@ public:
 };
 
 // The game's modules in installation order: the phone analytics platforms install on phones
-// only, the debug-log platform in debug builds only.
+// only, the debug-log platform and the debug tools in debug builds only.
 std::string Modules(bool phone, bool debug) {
     std::string modules =
         "Corvane.Core, Corvane.Configs, Corvane.Analytics, Game.Analytics, Corvane.DebugPanel, Corvane.Saves, "
-        "Game.Flow, Corvane.Ui, Corvane.Wallet, Kestrow.Input, Game.LevelBased, ";
+        "Corvane.Sound, Game.Flow, Corvane.Ui, Corvane.Wallet, Kestrow.Input, Game.LevelBased, ";
     if (phone)
         modules +=
             "Corvane.Analytics.YandexMetricaPlatform, Corvane.Analytics.AppsFlyer, Corvane.Analytics.Facebook, "
             "Corvane.Analytics.Firebase, ";
     if (debug) modules += "Corvane.Analytics.DebugLog, ";
-    return modules + "Game.Gearbrawl";
+    return modules + (debug ? "Game.Gearbrawl, Game.DebugTools" : "Game.Gearbrawl");
 }
 const std::string kAllModules = Modules(false, true);
 

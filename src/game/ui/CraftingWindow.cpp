@@ -36,6 +36,11 @@ void CraftingWindow::StartGame() {
     Close();
 }
 
+void CraftingWindow::OpenSettingsWindow() {
+    if (IsClosing() || uiBuilder_->FindWindow<SettingsWindow>()) return;
+    uiBuilder_->CreateWindow<SettingsWindow>();
+}
+
 void CraftingWindow::DisableStarsSpawners() {
     for (auto& spawner : starsSpawners)
         if (spawner) spawner->StopSpawning();

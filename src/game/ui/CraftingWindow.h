@@ -29,8 +29,8 @@ public:
 
     // Fires SwitchingToGame, then closes.
     void StartGame();
-    // Settings are reached from the home window; here it does nothing.
-    void OpenSettingsWindow() {}
+    // Opens the settings window over this one, unless it is open already.
+    void OpenSettingsWindow();
     void DisableStarsSpawners();
     // Closes the settings window with it.
     void BeforeClosing() override;
