@@ -10,7 +10,12 @@
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdDisableSaveData.h"
+#include "game/ads/AdsStateJson.h"
+#include "game/ads/AdvertisingInstaller.h"
+#include "game/ads/ApplovinMaxAdsInstaller.h"
 #include "game/ads/InterstitialConfig.h"
+#include "game/ads/fake/FakeAdInstaller.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsFacebookPlatformInstaller.h"
 #include "game/analytics/AnalyticsInstaller.h"
@@ -93,16 +98,19 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<debug::DebugPanelInstaller>();
     modules.Register<saves::SavesInstaller>();
     modules.Register<flow::GameFlowInstaller>();
+    modules.Register<ads::AdvertisingInstaller>();
     modules.Register<ui::UiInstaller>();
     modules.Register<wallet::WalletInstaller>();
     modules.Register<input::InputInstaller>();
     modules.Register<flow::LevelBasedInstaller>();
+    modules.Register<ads::ApplovinMaxAdsInstaller>();
     modules.Register<analytics::YandexMetricaAnalyticsInstaller>();
     modules.Register<analytics::AppsFlyerAnalyticsInstaller>();
     modules.Register<analytics::AnalyticsFacebookPlatformInstaller>();
     modules.Register<analytics::FirebaseAnalyticsInstaller>();
     modules.Register<analytics::DebugLogAnalyticsInstaller>();
     modules.Register<flow::GearbrawlInstaller>();
+    modules.Register<ads::FakeAdInstaller>();
 }
 
 void RegisterComponents() {
@@ -153,6 +161,7 @@ void RegisterSaveBlocks() {
     saves::SaveComponentTypes::Register<levels::LevelSave>();
     saves::SaveComponentTypes::Register<levels::LastAttemptSave>();
     saves::SaveComponentTypes::Register<levels::UserSave>();
+    saves::SaveComponentTypes::Register<ads::AdDisableSaveData>();
 }
 
 void AddStateKeys() {
@@ -217,6 +226,7 @@ void AddStateKeys() {
     engine::app::StateDump::AddContributor([](nlohmann::json& state) {
         auto* app = engine::di::SceneContext::RootContainer();
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
+        state["ads"] = app ? ads::AdsStateJson(*app) : nlohmann::json(nullptr);
         auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
         nlohmann::json platforms = nlohmann::json::array();
