@@ -13,7 +13,12 @@
 #include "game/GameFlowInstaller.h"
 #include "game/GearbrawlInstaller.h"
 #include "game/LevelBasedInstaller.h"
+#include "game/ads/AdDisableSaveData.h"
+#include "game/ads/AdsStateJson.h"
+#include "game/ads/AdvertisingInstaller.h"
+#include "game/ads/ApplovinMaxAdsInstaller.h"
 #include "game/ads/InterstitialConfig.h"
+#include "game/ads/fake/FakeAdInstaller.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsFacebookPlatformInstaller.h"
 #include "game/analytics/AnalyticsInstaller.h"
@@ -99,10 +104,12 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<saves::SavesInstaller>();
     modules.Register<sound::SoundModule>();
     modules.Register<flow::GameFlowInstaller>();
+    modules.Register<ads::AdvertisingInstaller>();
     modules.Register<ui::UiInstaller>();
     modules.Register<wallet::WalletInstaller>();
     modules.Register<input::InputInstaller>();
     modules.Register<flow::LevelBasedInstaller>();
+    modules.Register<ads::ApplovinMaxAdsInstaller>();
     modules.Register<analytics::YandexMetricaAnalyticsInstaller>();
     modules.Register<analytics::AppsFlyerAnalyticsInstaller>();
     modules.Register<analytics::AnalyticsFacebookPlatformInstaller>();
@@ -110,6 +117,7 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<analytics::DebugLogAnalyticsInstaller>();
     modules.Register<flow::GearbrawlInstaller>();
     modules.Register<flow::DebugToolsInstaller>();
+    modules.Register<ads::FakeAdInstaller>();
 }
 
 void RegisterComponents() {
@@ -162,6 +170,7 @@ void RegisterSaveBlocks() {
     saves::SaveComponentTypes::Register<levels::LevelSave>();
     saves::SaveComponentTypes::Register<levels::LastAttemptSave>();
     saves::SaveComponentTypes::Register<levels::UserSave>();
+    saves::SaveComponentTypes::Register<ads::AdDisableSaveData>();
 }
 
 void AddStateKeys() {
@@ -227,6 +236,7 @@ void AddStateKeys() {
         auto* app = engine::di::SceneContext::RootContainer();
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
         state["sound"] = app ? sound::SoundStateJson(*app) : nlohmann::json(nullptr);
+        state["ads"] = app ? ads::AdsStateJson(*app) : nlohmann::json(nullptr);
         auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
         nlohmann::json platforms = nlohmann::json::array();

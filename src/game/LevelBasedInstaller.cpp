@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "game/ads/ShowLevelFailedAdCommand.h"
 #include "game/arena/PrefabAreaFactory.h"
 #include "game/arena/PrefabLevelBuilder.h"
 #include "game/arena/PrefabLevelsValidator.h"
@@ -53,6 +54,7 @@
 #include "game/ui/GameWindow.h"
 #include "game/ui/LevelCompletedWindow.h"
 #include "game/ui/LevelFailedWindow.h"
+#include "game/ui/ReviveCommand.h"
 #include "game/ui/WaitForCountDownCommand.h"
 #include "game/ui/WindowCreationWrapper.h"
 
@@ -132,15 +134,13 @@ void BindCommandLists(engine::di::Container& c) {
         .To<UnloadLevelCommand>()
         .To<SignalWrapper<SwitchingToHome>>();
 
-    // The revive offer joins before the wrapper.
-    BindSignalToCommand<ProcessFail>(c).To<SignalWrapper<LevelFailing>>();
+    BindSignalToCommand<ProcessFail>(c).To<ui::ReviveCommand>().To<SignalWrapper<LevelFailing>>();
 
     BindSignalToCommand<LevelFailing>(c)
         .To<WaitAfterLevelFailingCommand>()
         .To<ui::WindowCreationWrapper<ui::LevelFailedWindow>>();
 
-    // The level-failed advert joins before the wrapper.
-    BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SkippingHome>>();
+    BindSignalToCommand<LevelFailed>(c).To<ads::ShowLevelFailedAdCommand>().To<SignalWrapper<SkippingHome>>();
 
     BindSignalToCommand<LevelRestarting>(c).To<core::WaitFrameCommand>().To<SignalWrapper<SkippingHome>>();
 }
