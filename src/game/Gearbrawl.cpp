@@ -41,6 +41,9 @@
 #include "game/core/CoroutineProvider.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/NextFrameHelper.h"
+#include "game/crafting/CarUsageSave.h"
+#include "game/craftingroom/CraftingStateJson.h"
+#include "game/craftingroom/RegisterCraftingRoomComponents.h"
 #include "game/damagers/RegisterDamagerComponents.h"
 #include "game/debug/DebugPanelInstaller.h"
 #include "game/GameFlowInstaller.h"
@@ -130,6 +133,7 @@ void RegisterComponents() {
     weapons::RegisterWeaponComponents();
     carstates::RegisterCarStateComponents();
     cameras::RegisterCameraComponents();
+    craftingroom::RegisterCraftingRoomComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
     engine::physics::RegisterPhysicsComponents();
@@ -153,6 +157,7 @@ void RegisterSaveBlocks() {
     saves::SaveComponentTypes::Register<levels::LevelSave>();
     saves::SaveComponentTypes::Register<levels::LastAttemptSave>();
     saves::SaveComponentTypes::Register<levels::UserSave>();
+    saves::SaveComponentTypes::Register<crafting::CarUsageSave>();
 }
 
 void AddStateKeys() {
@@ -217,6 +222,7 @@ void AddStateKeys() {
     engine::app::StateDump::AddContributor([](nlohmann::json& state) {
         auto* app = engine::di::SceneContext::RootContainer();
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
+        state["crafting"] = app ? craftingroom::CraftingStateJson(*app) : nlohmann::json(nullptr);
         auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
         nlohmann::json platforms = nlohmann::json::array();
