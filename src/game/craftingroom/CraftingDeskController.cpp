@@ -14,6 +14,7 @@
 #include "game/craftingroom/CraftingCrystalsFactory.h"
 #include "game/craftingroom/CraftingScroll.h"
 #include "game/craftingroom/CraftingWeaponView.h"
+#include "game/craftingroom/RoomWorld.h"
 #include "game/wallet/IWallet.h"
 #include "game/wallet/MoneyFactory.h"
 
@@ -88,16 +89,28 @@ Routine CraftingDeskController::HandleTap(Ref<CraftingCrystalView> crystal) {
 }
 
 Routine CraftingDeskController::SelectCrystal(Ref<CraftingCrystalView> crystal) {
+    // A crystal the recipes pair with no weapon part stays on the wheel; the desk stays ready.
+    Ref<CraftingWeaponView> weapon;
+    try {
+        weapon = &crystalsFactory_->CreateWeaponFor(crystal->CrystalId, transform());
+    } catch (const std::exception& error) {
+        engine::core::Log::Error("The crystal " + crystal->CrystalId + " cannot go on the bench: " + error.what());
+        co_return;
+    }
+    weapon->gameObject().SetActive(false);  // shown once it is on its spot
     if (craftGlass) craftGlass->MoveUp();
     co_await crystal->ChangeToAnimal();
-    if (!crystal || !craftBench) co_return;
-    CraftingWeaponView& weapon = crystalsFactory_->CreateWeaponFor(crystal->CrystalId, transform());
-    engine::tween::Tween push = craftBench->PushCrystal(*crystal, weapon);
+    if (!crystal || !craftBench || !weapon) {
+        if (weapon) DestroyRoomObject(weapon->gameObject());
+        co_return;
+    }
+    weapon->gameObject().SetActive(true);
+    engine::tween::Tween push = craftBench->PushCrystal(*crystal, *weapon);
     crystal->SetLock(true);
     co_await push;
     if (!crystal) co_return;
     if (craftPlus) craftPlus->Appear();
-    OnCrystalSelected.Invoke(*crystal, weapon);
+    if (weapon) OnCrystalSelected.Invoke(*crystal, *weapon);
 }
 
 Routine CraftingDeskController::DeselectLastCrystal(bool changing) {

@@ -11,9 +11,13 @@
 #include "game/craftingroom/CraftingDeskController.h"
 #include "game/craftingroom/CraftingScene.h"
 #include "game/craftingroom/CraftingScroll.h"
+#include "game/craftingroom/CraftingSwipeTutorial.h"
+#include "game/craftingroom/CraftingTapTutorial.h"
 #include "game/craftingroom/CraftingWeaponView.h"
 #include "game/craftingroom/EntryScenesParent.h"
 #include "game/craftingroom/MergeGlassCraft.h"
+#include "game/craftingroom/TutorialSwipeView.h"
+#include "game/craftingroom/TutorialView.h"
 
 namespace gb::craftingroom {
 
@@ -32,6 +36,10 @@ void RegisterCraftingRoomComponents() {
     ComponentRegistry::Register<CraftPlus>();
     ComponentRegistry::Register<MergeGlassCraft>();
     ComponentRegistry::Register<CraftModelAnimation>();
+    ComponentRegistry::Register<CraftingTapTutorial>();
+    ComponentRegistry::Register<CraftingSwipeTutorial>();
+    ComponentRegistry::Register<TutorialView>();
+    ComponentRegistry::Register<TutorialSwipeView>();
 }
 
 }  // namespace gb::craftingroom

@@ -222,6 +222,19 @@ TEST_F(CraftingLogicTest, ACrystalMetForTheFirstTimeBecomesTheLastCrystalBeforeI
     EXPECT_EQ(last.LastCrystal(), "Spider");
 }
 
+TEST_F(CraftingLogicTest, ALastCrystalNamingNoCarTypeIsAnErrorLineAndTheDefaultAgain) {
+    auto app = StartCrafting();
+    auto& last = app->Get<ILastCrystalProvider>();
+    last.SetLastCrystal("bat");  // case counts
+    host.log.Clear();
+
+    EXPECT_EQ(last.LastCrystalEnum(), cars::CarType::Spider);
+    EXPECT_TRUE(host.log.Contains("The last crystal \"bat\" is not a car type; it is Spider again"));
+    EXPECT_EQ(last.LastCrystal(), "Spider");
+    Fire<flow::LevelStarted>(*app);  // a level still starts, with the default car
+    EXPECT_TRUE(app->Get<PlayerCraftStatistic>().WasUsed("Spider"));
+}
+
 TEST_F(CraftingLogicTest, UsedCarTypesAreRecordedOnceInOrderWithTheirBattlesAndSurviveARestart) {
     {
         auto app = StartCrafting();

@@ -8,6 +8,8 @@
 #include "engine/di/SignalBus.h"
 #include "engine/input/ScriptedFinger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/Battle.h"
 #include "game/cars/PlayerView.h"
 #include "game/crafting/ICraftedWeaponProvider.h"
@@ -17,6 +19,7 @@
 #include "game/craftingroom/CraftGlass.h"
 #include "game/craftingroom/CraftingArea.h"
 #include "game/craftingroom/CraftingCrystalView.h"
+#include "game/craftingroom/CraftingCrystalsSettings.h"
 #include "game/craftingroom/CraftingDeskController.h"
 #include "game/craftingroom/CraftingRoomDebugActions.h"
 #include "game/craftingroom/CraftingScene.h"
@@ -25,9 +28,12 @@
 #include "game/craftingroom/CraftingWeaponView.h"
 #include "game/craftingroom/EntryScenesParent.h"
 #include "game/craftingroom/MergeGlassCraft.h"
+#include "game/craftingroom/TutorialSwipeView.h"
+#include "game/craftingroom/TutorialView.h"
 #include "game/levels/ILevelProvider.h"
 #include "game/signals/CraftingEnded.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "game/tools/GetBounds.h"
 #include "game/wallet/IWallet.h"
 #include "game/wallet/MoneyFactory.h"
 
@@ -192,6 +198,89 @@ TEST_F(CraftingRoomTest, CraftingShowsTheCarThenStartsTheNextLevelWithIt) {
     EXPECT_EQ(views.Player()->Type(), cars::CarType::Spider);
     EXPECT_EQ(app().Resolve<EntryScenesParent>().InstantiatedScene(), nullptr);  // the room is gone
     EXPECT_TRUE(app().Resolve<crafting::PlayerCraftStatistic>().WasUsed("Spider"));
+}
+
+TEST_F(CraftingRoomTest, ACrystalWithoutAWeaponPartStaysOnTheWheelAndTheDeskStaysReady) {
+    auto& weapons = app().Resolve<CraftingCrystalsSettings>().weapons;
+    // The settings may be shared with later tests of this process: put them back whatever happens.
+    struct Restore {
+        std::vector<std::string>& list;
+        std::vector<std::string> kept;
+        ~Restore() { list = kept; }
+    } restore{weapons, weapons};
+    std::erase(weapons, "Prefabs/Crafting/Weapons/BatWeapon");
+    Reopen({"Bat", "Spider"}, "Bat");
+    game.host.log.Clear();
+
+    ASSERT_TRUE(TapRoom("Bat"));
+    game.Step(kSettleFrames);
+    EXPECT_TRUE(game.host.log.ContainsPart("The crystal Bat cannot go on the bench"));
+    EXPECT_FALSE(Bench().IsFull());
+    EXPECT_TRUE(Desk().IsEnabledToInteractWithCrystal());
+
+    ASSERT_TRUE(TapRoom("Spider"));
+    game.Step(kSettleFrames);
+    EXPECT_EQ(Bench().FirstCraftComponent(), "Spider");
+}
+
+TEST_F(CraftingRoomTest, ALastCrystalOffTheWheelIsAnErrorLineAndTheRoomStillOpens) {
+    game.host.log.Clear();
+    Reopen({"Bat"}, "Dragon");
+    EXPECT_TRUE(game.host.log.Contains("The last crystal \"Dragon\" is not on the crystal wheel"));
+    EXPECT_EQ(Desk().AllCrystals().size(), 12u);
+    ASSERT_TRUE(TapRoom("Bat"));
+    game.Step(kSettleFrames);
+    EXPECT_EQ(Bench().FirstCraftComponent(), "Bat");
+}
+
+TEST_F(CraftingRoomTest, OnTheSecondVisitTheHandPointsAtTheCrystalThenAtItsPartAndNeverBlocksTheTaps) {
+    app().Resolve<levels::ILevelProvider>().MoveTo(2);
+    Reopen({"Bat"}, "Bat");
+    game.Step(12);  // the hand comes a tenth of a second after the crystals
+    auto& view = app().Resolve<TutorialView>();
+    ASSERT_TRUE(view.HandObject());
+    auto& hand = *view.HandObject()->GetComponent<engine::ui::RectTransform>();
+    const float scale = view.gameObject().GetComponentInParent<engine::ui::Canvas>()->ScaleFactor();
+    const glm::vec2 crystal = ScreenOf(tools::GameObjectExtensions::GetBounds(Crystal("Bat").gameObject()).center);
+    EXPECT_NEAR(hand.anchoredPosition.x * scale, crystal.x, 1.f);
+    EXPECT_NEAR(hand.anchoredPosition.y * scale, crystal.y, 1.f);
+
+    ASSERT_TRUE(TapRoom("Bat"));  // a tap right under the hand reaches the crystal
+    game.Step(kSettleFrames);
+    EXPECT_EQ(Bench().FirstCraftComponent(), "Bat");
+    ASSERT_TRUE(view.HandObject()) << "the hand moved on to the weapon part";
+    auto& moved = *view.HandObject()->GetComponent<engine::ui::RectTransform>();
+    EXPECT_GT(glm::distance(moved.anchoredPosition * scale, crystal), 50.f);
+
+    ASSERT_TRUE(TapRoom("CraftingArea"));
+    EXPECT_TRUE(Bench().IsCrafting());
+    EXPECT_FALSE(view.HandObject()) << "gone once crafting starts";
+    EXPECT_FALSE(app().Resolve<TutorialSwipeView>().IsShown());
+}
+
+TEST_F(CraftingRoomTest, OtherVisitsShowNoHandAndTheThirdOffersTheSwipeUntilAnyDragEnds) {
+    Reopen({"Bat"}, "Bat");  // the first visit
+    game.Step(12);
+    EXPECT_FALSE(app().Resolve<TutorialView>().HandObject());
+    EXPECT_FALSE(app().Resolve<TutorialSwipeView>().IsShown());
+
+    app().Resolve<levels::ILevelProvider>().MoveTo(3);
+    Reopen({}, "Bat");
+    game.Step(12);
+    EXPECT_FALSE(app().Resolve<TutorialView>().HandObject());
+    auto& swipe = app().Resolve<TutorialSwipeView>();
+    EXPECT_TRUE(swipe.IsShown());
+    // A drag that starts on the bench turns nothing, and still sends the hint away.
+    engine::input::ScriptedFinger finger(game.host.engine->pointer());
+    const glm::vec2 bench = ScreenOf(Bench().transform().position() + glm::vec3(0, 1, 0));
+    finger.Press(bench);
+    game.Step(2);
+    finger.MoveTo(bench + glm::vec2(80, 0));
+    game.Step(2);
+    finger.Release();
+    game.Step(30);
+    EXPECT_FALSE(swipe.IsShown());
+    EXPECT_FLOAT_EQ(swipe.canvas->alpha, 0.f);
 }
 
 class CraftingWheelTest : public CraftingRoomTest {
