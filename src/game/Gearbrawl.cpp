@@ -73,6 +73,7 @@
 #include "game/spawning/BattleStateJson.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/tools/RegisterToolsComponents.h"
+#include "game/tutorials/RegisterTutorialComponents.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/UiInstaller.h"
@@ -134,6 +135,7 @@ void RegisterComponents() {
     carstates::RegisterCarStateComponents();
     cameras::RegisterCameraComponents();
     craftingroom::RegisterCraftingRoomComponents();
+    tutorials::RegisterTutorialComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
     engine::physics::RegisterPhysicsComponents();
