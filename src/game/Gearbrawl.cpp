@@ -49,6 +49,9 @@
 #include "game/core/CoroutineProvider.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/NextFrameHelper.h"
+#include "game/crafting/CarUsageSave.h"
+#include "game/craftingroom/CraftingStateJson.h"
+#include "game/craftingroom/RegisterCraftingRoomComponents.h"
 #include "game/damagers/RegisterDamagerComponents.h"
 #include "game/DebugToolsInstaller.h"
 #include "game/debug/DebugPanelInstaller.h"
@@ -80,6 +83,7 @@
 #include "game/specialweapons/RegisterSpecialWeaponComponents.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/tools/RegisterToolsComponents.h"
+#include "game/tutorials/RegisterTutorialComponents.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/UiInstaller.h"
@@ -147,6 +151,8 @@ void RegisterComponents() {
     specialweapons::RegisterSpecialWeaponComponents();
     carstates::RegisterCarStateComponents();
     cameras::RegisterCameraComponents();
+    craftingroom::RegisterCraftingRoomComponents();
+    tutorials::RegisterTutorialComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
     engine::physics::RegisterPhysicsComponents();
@@ -171,6 +177,7 @@ void RegisterSaveBlocks() {
     saves::SaveComponentTypes::Register<levels::LastAttemptSave>();
     saves::SaveComponentTypes::Register<levels::UserSave>();
     saves::SaveComponentTypes::Register<ads::AdDisableSaveData>();
+    saves::SaveComponentTypes::Register<crafting::CarUsageSave>();
 }
 
 void AddStateKeys() {
@@ -237,6 +244,7 @@ void AddStateKeys() {
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
         state["sound"] = app ? sound::SoundStateJson(*app) : nlohmann::json(nullptr);
         state["ads"] = app ? ads::AdsStateJson(*app) : nlohmann::json(nullptr);
+        state["crafting"] = app ? craftingroom::CraftingStateJson(*app) : nlohmann::json(nullptr);
         auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
         nlohmann::json platforms = nlohmann::json::array();

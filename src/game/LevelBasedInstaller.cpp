@@ -11,6 +11,9 @@
 #include "game/core/BindSignalCommandToBinder.h"
 #include "game/core/SignalWrapper.h"
 #include "game/core/WaitFrameCommand.h"
+#include "game/crafting/SetUnlockedCrystalAsLastCommand.h"
+#include "game/craftingroom/LoadCraftingSceneCommand.h"
+#include "game/craftingroom/UnloadCraftingSceneCommand.h"
 #include "game/flow/LevelDebugActions.h"
 #include "game/flow/LoadLevelCommand.h"
 #include "game/flow/MoveToNextLevelCommand.h"
@@ -91,12 +94,12 @@ void BindCommandLists(engine::di::Container& c) {
 
     BindSignalToCommand<SwitchingToHome>(c)
         .To<input::DisableJoystickView>()
-        // LoadCraftingSceneCommand joins here.
+        .To<craftingroom::LoadCraftingSceneCommand>()
         .To<ui::WindowCreationWrapper<ui::CraftingWindow>>()
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<SwitchingToGame>(c)
-        // UnloadCraftingSceneCommand joins here.
+        .To<craftingroom::UnloadCraftingSceneCommand>()
         .To<PrepareCurrentLevelCommand>()
         .To<ui::CloseWindowCommand<ui::CraftingWindow>>()
         .To<SignalWrapper<LevelStarted>>();
@@ -128,7 +131,7 @@ void BindCommandLists(engine::di::Container& c) {
         .To<ui::CloseWindowCommand<ui::GameWindow>>();
 
     BindSignalToCommand<LevelCompleted>(c)
-        // Recording the unlocked crystal joins here.
+        .To<crafting::SetUnlockedCrystalAsLastCommand>()
         .To<levels::AddCurrentLevelItemsToBackpackCommand>()
         .To<MoveToNextLevelCommand>()
         .To<UnloadLevelCommand>()
