@@ -62,6 +62,7 @@
 #include "game/levels/LevelSave.h"
 #include "game/levels/LevelsSettingsConfig.h"
 #include "game/levels/UserSave.h"
+#include "game/minions/RegisterMinionComponents.h"
 #include "game/movement/RegisterMovementComponents.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/ResetSavesDebugComponent.h"
@@ -128,6 +129,7 @@ void RegisterComponents() {
     bots::RegisterBotComponents();
     cars::RegisterCarComponents();
     weapons::RegisterWeaponComponents();
+    minions::RegisterMinionComponents();
     carstates::RegisterCarStateComponents();
     cameras::RegisterCameraComponents();
     engine::render::RegisterRenderComponents();

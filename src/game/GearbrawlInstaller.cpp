@@ -18,6 +18,7 @@
 #include "game/levels/AttemptProvider.h"
 #include "game/levels/LevelWeaponProvider.h"
 #include "game/levels/UserDataProvider.h"
+#include "game/minions/BindMinionPool.h"
 #include "game/signals/GameSceneLoaded.h"
 #include "game/signals/SwitchingToHome.h"
 #include "game/spawning/CharacterPlacement.h"
@@ -82,6 +83,7 @@ void GearbrawlInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.
     damagers::BindDamagerPools(c);
+    minions::BindMinionPool(c);
 }
 
 std::shared_ptr<core::IModuleInitializer> GearbrawlInstaller::ModuleInitializer() {
