@@ -22,9 +22,10 @@ void CockroachWeapon::Inject(engine::di::Injector& in) {
 
 void CockroachWeapon::Awake() {
     DamagerWeapon::Awake();
-    if (!minionGroupView)
-        engine::core::Log::Error("CockroachWeapon on '" + gameObject().name() + "' has no minionGroupView");
-    if (!stateMachine) engine::core::Log::Error("CockroachWeapon on '" + gameObject().name() + "' has no stateMachine");
+    for (const char* missing : {minionGroupView ? "" : "minionGroupView", stateMachine ? "" : "stateMachine"})
+        if (*missing)
+            engine::core::Log::Error("CockroachWeapon of '" + CarName() + "' has no " + missing +
+                                     ": the car drives but never attacks");
 }
 
 void CockroachWeapon::Start() {
@@ -52,7 +53,7 @@ int CockroachWeapon::AliveMinions() const {
 }
 
 bool CockroachWeapon::CanAttack() const {
-    return Weapon::CanAttack() && AliveMinions() < maxAmount;
+    return Weapon::CanAttack() && AliveMinions() < maxAmount && minionGroupView && stateMachine;
 }
 
 void CockroachWeapon::StartAttack() {
@@ -64,7 +65,7 @@ void CockroachWeapon::StartAttack() {
 
 void CockroachWeapon::SpawnMinion() {
     auto* group = minionGroupView.get();
-    if (!group) throw InvalidOperationError("CockroachWeapon on '" + gameObject().name() + "' has no minionGroupView");
+    if (!group) throw InvalidOperationError("CockroachWeapon of '" + CarName() + "' has no minionGroupView");
     damagers::DamagerReinitializingInfo info;
     info.Position = transform().position();
     info.CharacterView = &characterView();

@@ -49,7 +49,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The cooldown has passed, the weapon is not locked and fewer than maxAmount minions live.
+    // The cooldown has passed, the weapon is not locked, fewer than maxAmount minions live and
+    // the swarm and its state machine are there.
     bool CanAttack() const override;
     int AliveMinions() const;
     const damagers::DamagerId& damagerId() const { return damagerId_; }

@@ -12,20 +12,20 @@ void BatWeapon::Awake() {
     RangedWeapon::Awake();
     for (const auto* path : {&leftPathCreator, &rightPathCreator})
         if (!path->get())
-            engine::core::Log::Error("BatWeapon on '" + gameObject().name() + "' has no " +
-                                     (path == &leftPathCreator ? "leftPathCreator" : "rightPathCreator"));
+            engine::core::Log::Error("BatWeapon of '" + CarName() + "' has no " +
+                                     (path == &leftPathCreator ? "leftPathCreator" : "rightPathCreator") +
+                                     ": the car drives but never attacks");
 }
 
 bool BatWeapon::CanAttack() const {
-    return !IsLocked() && isLeftArrived_ && isRightArrived_;
+    return !IsLocked() && isLeftArrived_ && isRightArrived_ && leftPathCreator && rightPathCreator;
 }
 
 void BatWeapon::StartAttack() {
     if (!isActiveAndEnabled()) return;
     auto* left = leftPathCreator.get();
     auto* right = rightPathCreator.get();
-    if (!left || !right)
-        throw InvalidOperationError("BatWeapon on '" + gameObject().name() + "' needs both of its paths");
+    if (!left || !right) throw InvalidOperationError("BatWeapon of '" + CarName() + "' needs both of its paths");
     // A path whose points make no curve is reported before any bat leaves.
     left->path();
     right->path();
@@ -51,8 +51,8 @@ damagers::BatBullet& BatWeapon::SpawnBat(Side side) {
     auto* bat = dynamic_cast<damagers::BatBullet*>(&bullet);
     if (!bat) {
         DamagerPool().Despawn(bullet.Key(), bullet);
-        throw InvalidOperationError("BatWeapon on '" + gameObject().name() +
-                                    "' got a bullet that is no bat from pool " + bullet.Key().ToString());
+        throw InvalidOperationError("BatWeapon of '" + CarName() + "' got a bullet that is no bat from pool " +
+                                    bullet.Key().ToString());
     }
     const glm::vec3 right(1, 0, 0);
     const float offset = side == Side::Right ? distanceBetweenBullets : -distanceBetweenBullets;

@@ -34,7 +34,7 @@ public:
     }
 
     damagers::DamagerType DamagerType() const override { return damagerType; }
-    // Not locked and both bats are home.
+    // Not locked, both bats are home, and both paths are there to fly along.
     bool CanAttack() const override;
 
     bool isLeftArrived() const { return isLeftArrived_; }

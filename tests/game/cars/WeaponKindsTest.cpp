@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/damagers/BatBullet.h"
 #include "game/damagers/Bullet.h"
 #include "game/damagers/SpiderBullet.h"
+#include "game/minions/CockroachWeapon.h"
 #include "game/weapons/AcneWeapon.h"
 #include "game/weapons/BatWeapon.h"
 #include "game/weapons/EmptyWeapon.h"
@@ -155,6 +157,52 @@ TEST_F(WeaponKindsTest, ABatThatHitsACarStopsThereAndTheOtherStillComesBack) {
     EXPECT_TRUE(weapon.isLeftArrived() && weapon.isRightArrived());
     EXPECT_TRUE(weapon.viewBullet->activeSelf());
 }
+
+struct MissingPartCase {
+    const char* type;
+    const char* part;
+    std::function<void(weapons::Weapon&)> remove;
+};
+
+class MissingWeaponPartTest : public WeaponKindsTest, public ::testing::WithParamInterface<MissingPartCase> {};
+
+TEST_P(MissingWeaponPartTest, IsReportedWhenTheCarIsMadeAndTheCarDrivesWithoutAttacking) {
+    const MissingPartCase& missing = GetParam();
+    engine::scene::InstantiateOptions options;
+    options.beforeActivate = [&](GameObject& root) {
+        missing.remove(*root.GetComponentInChildren<weapons::Weapon>(true));
+    };
+    const std::string prefab = std::string("Prefabs/Cars/") + missing.type + "/" + missing.type + "BotCar";
+    GameObject& car = container.InstantiatePrefab(prefab, options);
+    auto& bot = *car.GetComponent<BotView>();
+    bot.Init(std::make_shared<combat::Character>(++botIds, "Bot"));
+    views().Add(bot);
+
+    const auto errors = host.log.Texts(engine::core::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string("'") + missing.type + "BotCar'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(missing.part), std::string::npos) << errors[0];
+
+    SpawnPlayer({0, 0, 6}, 180);  // an enemy right ahead, to make the bot want to attack
+    bot.StartBehaviour();
+    Seconds(2);
+    EXPECT_GT(GroundSpeed(bot), 1) << "the car no longer drives";
+    EXPECT_FALSE(bot.Weapon()->CanAttack());
+    EXPECT_EQ(bot.Weapon()->LastAttackTime(), 0) << "it attacked without the part";
+    EXPECT_EQ(host.log.Texts(engine::core::LogLevel::Error).size(), 1u) << "more errors once it drove";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, MissingWeaponPartTest,
+    ::testing::Values(MissingPartCase{"Bat", "leftPathCreator",
+                                      [](weapons::Weapon& w) {
+                                          dynamic_cast<weapons::BatWeapon&>(w).leftPathCreator.Reset();
+                                      }},
+                      MissingPartCase{"Cockroach", "minionGroupView",
+                                      [](weapons::Weapon& w) {
+                                          dynamic_cast<minions::CockroachWeapon&>(w).minionGroupView.Reset();
+                                      }}),
+    [](const auto& info) { return std::string(info.param.type) + "Without" + info.param.part; });
 
 TEST_F(WeaponKindsTest, AnEmptyWeaponPlaysTheAttackStrikesNothingAndEndsWithTheClip) {
     // The player car with a weapon that has nothing to strike with in its gun's place.
