@@ -46,7 +46,7 @@ void Agent::ApplyModifier(const BehaviourModifier& modifier) {
     for (AgentBehaviour* behaviour : behaviours_) modifier.ApplyTo(*behaviour);
 }
 
-void Agent::SetTargetsPositions(std::span<const glm::vec2> positions) {
+void Agent::SetTargetsPositions(const NeighbourGrid& positions) {
     for (AgentBehaviour* behaviour : behaviours_) behaviour->SetTargetsPositions(positions);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <span>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -13,6 +12,7 @@ namespace gb::minions {
 
 class AgentBehaviour;
 class BehaviourModifier;
+class NeighbourGrid;
 
 // A swarm member's motion on the ground: a steering force from its weighted behaviours,
 // friction, and a capped speed whose heading turns only part of the way per step. An agent
@@ -34,7 +34,7 @@ public:
     void ApplySettings(const BoidsSetting& setting);
     void ApplyModifier(const BehaviourModifier& modifier);
     // This step's swarm positions, handed to every behaviour.
-    void SetTargetsPositions(std::span<const glm::vec2> positions);
+    void SetTargetsPositions(const NeighbourGrid& positions);
     // One physics step of `dt` seconds; nothing while disabled.
     void Step(float dt);
 

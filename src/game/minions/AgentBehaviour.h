@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <optional>
-#include <span>
 
 #include "engine/scene/Behaviour.h"
 #include "game/minions/BehaviourType.h"
@@ -10,6 +9,7 @@
 namespace gb::minions {
 
 class Agent;
+class NeighbourGrid;
 
 // One steering behaviour of a swarm agent: the velocity it would like the agent to have.
 // The agent sums Weight x desired - velocity over its active behaviours.
@@ -25,15 +25,16 @@ public:
 
     // Active when the setting lists this behaviour's kind; reads its weight and radii.
     void ApplyBoidsSettings(const BoidsSetting& setting);
-    // The ground positions of the swarm this step (every agent, then the group's own).
-    void SetTargetsPositions(std::span<const glm::vec2> positions) { targetsPositions_ = positions; }
-    std::span<const glm::vec2> TargetsPositions() const { return targetsPositions_; }
+    // The ground positions of the swarm this step (every agent, then the group's own), in a
+    // grid for finding neighbours.
+    void SetTargetsPositions(const NeighbourGrid& positions) { targetsPositions_ = &positions; }
+    const NeighbourGrid* TargetsPositions() const { return targetsPositions_; }
 
 protected:
     virtual void ReadSetting(const BoidsSetting& setting) = 0;
 
 private:
-    std::span<const glm::vec2> targetsPositions_;
+    const NeighbourGrid* targetsPositions_ = nullptr;
 };
 
 }  // namespace gb::minions

@@ -1,8 +1,9 @@
 #include "game/minions/CohesionBehaviour.h"
 
-#include <glm/geometric.hpp>
+#include <cmath>
 
 #include "game/minions/Agent.h"
+#include "game/minions/NeighbourGrid.h"
 
 namespace gb::minions {
 
@@ -13,16 +14,16 @@ void CohesionBehaviour::ReadSetting(const BoidsSetting& setting) {
 
 std::optional<glm::vec2> CohesionBehaviour::GetDesiredVelocity(const Agent& agent) {
     const SeekBehaviour* arrival = seek.get();
-    if (!arrival) return std::nullopt;
+    const NeighbourGrid* swarm = TargetsPositions();
+    if (!arrival || !swarm) return std::nullopt;
     const glm::vec2 p = agent.Position();
     glm::vec2 sum(0);
     int count = 0;
-    for (const glm::vec2& q : TargetsPositions()) {
-        const glm::vec2 d = q - p;
-        if (glm::dot(d, d) > cohesionRadiusSqr_) continue;
+    swarm->ForEachNear(p, std::sqrt(cohesionRadiusSqr_), [&](glm::vec2 q, float distanceSqr) {
+        if (distanceSqr > cohesionRadiusSqr_) return;
         sum += q;
         ++count;
-    }
+    });
     if (count == 0) return std::nullopt;
     return arrival->SeekToward(agent, sum / static_cast<float>(count));
 }

@@ -90,7 +90,9 @@ void MinionGroupView::FixedUpdate() {
     for (const Agent* agent : agents) positions_.push_back(agent->Position());
     const glm::vec3 own = transform().position();
     positions_.push_back({own.x, own.z});
-    for (Agent* agent : agents) agent->SetTargetsPositions(positions_);
+    const BoidsSetting* setting = boids_.currentSettings();
+    neighbours_.Build(positions_, setting ? std::max(setting->cohesionRadius, setting->separationDistance) : 1.0f);
+    for (Agent* agent : agents) agent->SetTargetsPositions(neighbours_);
 
     if (targets_.Value().AliveTargets().size() >= 2) SetClosestTarget(NearestEnemy(own));
 

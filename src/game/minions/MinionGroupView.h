@@ -11,6 +11,7 @@
 #include "game/damagers/IDamagerTargets.h"
 #include "game/minions/BoidsManager.h"
 #include "game/minions/GroupStateType.h"
+#include "game/minions/NeighbourGrid.h"
 
 namespace gb::minions {
 
@@ -19,8 +20,9 @@ class Minion;
 
 // A car's swarm. It stands around its car (the Stand setting, seeking the car) until told to
 // attack, then seeks the enemy chosen at that moment (the Attack setting). Every physics step
-// it hands every agent the positions of the whole swarm and its car, then steps them, so each
-// agent sees this step's positions.
+// it hands every agent the positions of the whole swarm and its car (in a grid, so that finding
+// neighbours does not grow with the square of the swarm), then steps them, so each agent sees
+// this step's positions.
 class MinionGroupView : public engine::scene::Behaviour {
 public:
     float triggerRadius = 8;  // shown in the editor only; the attack rule has its own
@@ -63,6 +65,7 @@ private:
     BoidsManager boids_;
     std::vector<Minion*> minions_;
     std::vector<glm::vec2> positions_;  // this step's swarm positions, the car's last
+    NeighbourGrid neighbours_;
     GroupStateType state_ = GroupStateType::Stand;
 };
 

@@ -1,9 +1,10 @@
 #include "game/minions/SeparationBehaviour.h"
 
-#include <glm/geometric.hpp>
+#include <cmath>
 
 #include "engine/tween/Eases.h"
 #include "game/minions/Agent.h"
+#include "game/minions/NeighbourGrid.h"
 
 namespace gb::minions {
 
@@ -14,18 +15,18 @@ void SeparationBehaviour::ReadSetting(const BoidsSetting& setting) {
 }
 
 std::optional<glm::vec2> SeparationBehaviour::GetDesiredVelocity(const Agent& agent) {
+    const NeighbourGrid* swarm = TargetsPositions();
+    if (!swarm) return std::nullopt;
     const glm::vec2 p = agent.Position();
     glm::vec2 sum(0);
     int count = 0;
-    for (const glm::vec2& q : TargetsPositions()) {
-        const glm::vec2 away = p - q;
-        const float distanceSqr = glm::dot(away, away);
-        if (distanceSqr >= separationDistanceSqr_) continue;
+    swarm->ForEachNear(p, std::sqrt(separationDistanceSqr_), [&](glm::vec2 q, float distanceSqr) {
+        if (distanceSqr >= separationDistanceSqr_) return;
         ++count;
-        if (distanceSqr == 0) continue;  // the agent itself, or one standing on it: no way to go
+        if (distanceSqr == 0) return;  // the agent itself, or one standing on it: no way to go
         const float strength = ease_ ? engine::tween::Eases::Evaluate(*ease_, distanceSqr / separationDistanceSqr_) : 0;
-        sum += strength * (away / std::sqrt(distanceSqr));
-    }
+        sum += strength * ((p - q) / std::sqrt(distanceSqr));
+    });
     if (count == 0) return std::nullopt;
     return sum / static_cast<float>(count) * agent.Setting().velocityLimit;
 }
