@@ -1,19 +1,24 @@
 #include "game/weapons/AcneWeapon.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace gb::weapons {
 
 void AcneWeapon::StartAttack() {
     if (!isActiveAndEnabled()) return;
-    const std::size_t shots = Strategy().GetDirections().size();
+    // Drawn once, as seen from the weapon, so that each shot keeps its place in the fan but
+    // leaves along the way the car faces when it is fired.
+    const glm::quat toWeapon = glm::inverse(transform().rotation());
+    std::vector<glm::vec3> fan = Strategy().GetDirections();
+    for (glm::vec3& direction : fan) direction = toWeapon * direction;
     AddShot();
-    StartRoutine(FireSpaced(shots));
+    StartRoutine(FireSpaced(std::move(fan)));
 }
 
-engine::scene::Routine AcneWeapon::FireSpaced(std::size_t shots) {
-    for (std::size_t i = 0; i < shots; ++i) {
+engine::scene::Routine AcneWeapon::FireSpaced(std::vector<glm::vec3> fan) {
+    for (const glm::vec3& direction : fan) {
         co_await engine::scene::Seconds{timeBetweenShots};
-        const auto directions = Strategy().GetDirections();
-        if (i < directions.size()) FireBullet(directions[i]);
+        FireBullet(transform().rotation() * direction);
     }
 }
 

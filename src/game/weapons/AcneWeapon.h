@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
 #include "engine/scene/Routine.h"
 #include "game/weapons/RangedWeapon.h"
 
@@ -24,8 +27,9 @@ protected:
     void StartAttack() override;
 
 private:
-    // Each shot takes its direction when it is fired, so a turning car sprays its burst.
-    engine::scene::Routine FireSpaced(std::size_t shots);
+    // The fan's directions in the weapon's own space, each fired after its wait along where it
+    // points then, so a turning car sprays its burst.
+    engine::scene::Routine FireSpaced(std::vector<glm::vec3> fan);
 };
 
 }  // namespace gb::weapons

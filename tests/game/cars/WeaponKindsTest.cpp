@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <vector>
@@ -90,6 +91,23 @@ TEST_F(WeaponKindsTest, TheAcneBurstIsSpacedByTimeBetweenShotsFromTheStartMarker
     for (std::size_t i = 1; i < fired.size(); ++i)
         EXPECT_NEAR(fired[i] - fired[i - 1], weapon.timeBetweenShots, frame + 1e-4f) << "shot " << i;
     EXPECT_EQ(weapon.Shots(), 1) << "a burst is one volley";
+}
+
+TEST_F(WeaponKindsTest, AcneBlobsFiredAfterTheCarTurnedLeaveAlongItsNewHeading) {
+    PlayerView& acne = SpawnPlayerOf("Acne");
+    auto& weapon = WeaponOf<weapons::AcneWeapon>(acne);
+    AttackNow(acne);
+    Seconds(weapon.timeBetweenShots + 0.02f);
+    ASSERT_EQ(Flying<damagers::AcneBullet>().size(), 1u);
+    // A quarter turn to the right, from +Z to +X.
+    acne.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    Seconds(weapon.timeBetweenShots * 3 + 0.05f);
+    const auto blobs = Flying<damagers::AcneBullet>();
+    ASSERT_EQ(blobs.size(), 4u);
+    int alongNewHeading = 0;
+    for (const auto* blob : blobs)
+        if (blob->transform().forward().x > std::cos(glm::radians(20.0f))) ++alongNewHeading;
+    EXPECT_EQ(alongNewHeading, 3) << "the three blobs fired after the turn";
 }
 
 TEST_F(WeaponKindsTest, WhenTheCarDiesMidBurstTheRestOfTheBurstIsNeverFired) {
