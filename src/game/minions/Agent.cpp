@@ -50,7 +50,7 @@ void Agent::SetTargetsPositions(const NeighbourGrid& positions) {
     for (AgentBehaviour* behaviour : behaviours_) behaviour->SetTargetsPositions(positions);
 }
 
-void Agent::SetEnabled(bool enabled) {
+void Agent::SetIsEnabled(bool enabled) {
     isEnabled_ = enabled;
     velocity_ = glm::vec2(0);
     acceleration_ = glm::vec2(0);

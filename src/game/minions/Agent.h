@@ -47,7 +47,7 @@ public:
     glm::vec2 acceleration() const { return acceleration_; }
     bool isEnabled() const { return isEnabled_; }
     // Turning an agent on or off stops it: it starts again from rest.
-    void SetEnabled(bool enabled);
+    void SetIsEnabled(bool enabled);
 
 private:
     std::vector<AgentBehaviour*> behaviours_;

@@ -20,7 +20,7 @@ struct BoidsSetting {
     float seekRadius = 2;  // inside it an agent slows down as it arrives
     float separationWeight = 0;
     float separationDistance = 0.75f;
-    // Push strength by relative squared distance; without a curve the push is nil.
+    // Push strength by nearness (1 - relative squared distance); without a curve the push is nil.
     std::optional<engine::tween::Ease> separationEase;
     float avoidObstaclesDistance = 0;
     float avoidObstaclesWeight = 0;

@@ -37,7 +37,7 @@ void Minion::Reinitialize(const damagers::DamagerReinitializingInfo& info) {
     Damager::Reinitialize(info);
     Entity->Reset();
     Entity->SetOwner(&info.CharacterView->Entity());
-    Agent->SetEnabled(true);
+    Agent->SetIsEnabled(true);
     if (arming_) StopRoutine(arming_);
     arming_ = StartRoutine(Arm());
 }
@@ -54,7 +54,7 @@ engine::scene::Routine Minion::Arm() {
 }
 
 void Minion::Stop() {
-    if (auto* agent = Agent.get()) agent->SetEnabled(false);
+    if (auto* agent = Agent.get()) agent->SetIsEnabled(false);
     if (arming_) StopRoutine(arming_);
     arming_ = {};
 }

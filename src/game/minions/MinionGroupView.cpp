@@ -22,6 +22,10 @@ glm::vec3 PositionOf(const damagers::IDamagerOwner& car) {
     return car.Entity().transform().position();
 }
 
+bool IsAlive(const damagers::IDamagerOwner* car) {
+    return car && !car->Entity().IsDead();
+}
+
 }  // namespace
 
 void MinionGroupView::Inject(engine::di::Injector& in) {
@@ -43,6 +47,7 @@ void MinionGroupView::SetIdleState() {
 }
 
 void MinionGroupView::SetAttackState() {
+    attackTarget_.Reset(closestTarget_.get());
     Apply(GroupStateType::Attack, closestTarget_.get());
 }
 
@@ -95,6 +100,9 @@ void MinionGroupView::FixedUpdate() {
     for (Agent* agent : agents) agent->SetTargetsPositions(neighbours_);
 
     if (targets_.Value().AliveTargets().size() >= 2) SetClosestTarget(NearestEnemy(own));
+    // A swarm whose enemy has died would chase the wreck until a new minion came, and a full
+    // swarm gets none: it turns on the enemy now nearest instead.
+    if (state_ == GroupStateType::Attack && !IsAlive(attackTarget_.get())) SetAttackState();
 
     for (Agent* agent : agents) agent->Step(engine::core::Clock::kFixedDeltaTime);
 }

@@ -62,6 +62,7 @@ private:
     std::shared_ptr<BoidsSettings> boidsSettings_;
     engine::scene::Ref<const damagers::IDamagerOwner> characterView_;
     engine::scene::Ref<const damagers::IDamagerOwner> closestTarget_;
+    engine::scene::Ref<const damagers::IDamagerOwner> attackTarget_;  // what the swarm went for
     BoidsManager boids_;
     std::vector<Minion*> minions_;
     std::vector<glm::vec2> positions_;  // this step's swarm positions, the car's last

@@ -24,7 +24,9 @@ std::optional<glm::vec2> SeparationBehaviour::GetDesiredVelocity(const Agent& ag
         if (distanceSqr >= separationDistanceSqr_) return;
         ++count;
         if (distanceSqr == 0) return;  // the agent itself, or one standing on it: no way to go
-        const float strength = ease_ ? engine::tween::Eases::Evaluate(*ease_, distanceSqr / separationDistanceSqr_) : 0;
+        // The curve rises from 0 to 1; read by nearness, the closest neighbours push hardest.
+        const float nearness = 1 - distanceSqr / separationDistanceSqr_;
+        const float strength = ease_ ? engine::tween::Eases::Evaluate(*ease_, nearness) : 0;
         sum += strength * ((p - q) / std::sqrt(distanceSqr));
     });
     if (count == 0) return std::nullopt;

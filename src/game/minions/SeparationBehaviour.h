@@ -6,8 +6,9 @@
 
 namespace gb::minions {
 
-// Steers away from the swarm members closer than separationDistance, the nearer the harder
-// as the setting's curve says (the agent itself counts, pushing nowhere).
+// Steers away from the swarm members closer than separationDistance, the nearer the harder:
+// the setting's curve read by nearness (1 - relative squared distance). The agent itself
+// counts, pushing nowhere; without a curve nothing pushes.
 class SeparationBehaviour : public FlockingBehaviour {
 public:
     BehaviourType Type() const override { return BehaviourType::Separation; }

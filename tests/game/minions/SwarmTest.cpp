@@ -5,17 +5,25 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
 #include "engine/scene/World.h"
 #include "game/cars/CarFixture.h"
 #include "game/cars/CharacterAnimator.h"
 #include "game/damagers/DespawnParticle.h"
 #include "game/minions/Agent.h"
+#include "game/minions/AvoidObstaclesBehaviour.h"
 #include "game/minions/CockroachWeapon.h"
+#include "game/minions/CohesionBehaviour.h"
 #include "game/minions/Minion.h"
 #include "game/minions/MinionEntity.h"
 #include "game/minions/MinionGroupView.h"
 #include "game/minions/MinionPool.h"
+#include "game/minions/NeighbourGrid.h"
 #include "game/minions/SeekBehaviour.h"
+#include "game/minions/SeparationBehaviour.h"
+#include "game/minions/WanderBehaviour.h"
 
 namespace gb::minions::test {
 namespace {
@@ -170,6 +178,24 @@ TEST_F(SwarmTest, AnEnemyNearTurnsTheSwarmOnItAndEachMinionExplodesOnItsFirstBit
     EXPECT_GT(PlayingDeathParticles() + 1, particlesBefore);
 }
 
+TEST_F(SwarmTest, AFullSwarmWhoseEnemyDiesTurnsOnTheNextNearestOne) {
+    PlayerView& car = SpawnCockroach();
+    BotView& first = SpawnBot({0, 0, 30}, 180);
+    BotView& second = SpawnBot({0, 0, -30}, 0);
+    FillSwarm(car);
+    first.Rigidbody().MovePosition({0, 0, 6});
+    Frames(3);
+    auto seekTarget = [&] {
+        return GroupOf(car).Minions().front()->gameObject().GetComponent<SeekBehaviour>()->CharacterTarget();
+    };
+    ASSERT_EQ(seekTarget(), &first);
+    second.Rigidbody().MovePosition({0, 0, -7});
+    Kill(first);
+    Frames(3);
+    EXPECT_EQ(WeaponOf(car).AliveMinions(), 5) << "no new minion came to re-aim the swarm";
+    EXPECT_EQ(seekTarget(), &second) << "the swarm chases a wreck";
+}
+
 TEST_F(SwarmTest, WithOnlyItsOwnCarAliveTheSwarmStands) {
     PlayerView& car = SpawnCockroach();
     BotView& enemy = SpawnBot({0, 0, 5}, 180);
@@ -263,6 +289,103 @@ TEST_F(AgentStepTest, ABehaviourWithNoWishAndNoWeightLeavesTheMotionFinite) {
     for (int i = 0; i < 10; ++i) agent->Step(kStep);
     EXPECT_TRUE(std::isfinite(agent->velocity().x) && std::isfinite(agent->velocity().y));
     EXPECT_TRUE(std::isfinite(agent->transform().position().x));
+}
+
+// Bare agents with every steering behaviour, stepped by hand as their group steps them.
+class SteeringTest : public SwarmTest {
+protected:
+    Agent& MakeAgent(glm::vec2 at) {
+        auto& go = host.world().CreateGameObject("Agent");
+        go.SetActive(false);
+        go.transform().SetPosition({at.x, 0.5f, at.y});
+        auto& seek = go.AddComponent<SeekBehaviour>();
+        go.AddComponent<CohesionBehaviour>().seek = &seek;
+        go.AddComponent<SeparationBehaviour>();
+        go.AddComponent<AvoidObstaclesBehaviour>().avoidLayer.value = 1u
+                                                                      << engine::physics::Layers::NameToLayer("Wall");
+        go.AddComponent<WanderBehaviour>().seek = &seek;
+        auto& agent = go.AddComponent<Agent>();
+        go.SetActive(true);
+        agents.push_back(&agent);
+        return agent;
+    }
+    // Only `active` on, the given weight for each, and a brisk agent.
+    static BoidsSetting Only(std::vector<BehaviourType> active) {
+        BoidsSetting setting;
+        setting.behaviours = std::move(active);
+        setting.cohesionWeight = setting.separationWeight = setting.avoidObstaclesWeight = 1;
+        setting.cohesionRadius = 5;
+        setting.separationDistance = 1.5f;
+        setting.separationEase = engine::tween::Ease::Linear;
+        setting.avoidObstaclesDistance = 3;
+        setting.steeringForceLimit = 50;
+        setting.epsilon = 0.05f;
+        return setting;
+    }
+    void Apply(const BoidsSetting& setting) {
+        for (Agent* agent : agents) agent->ApplySettings(setting);
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            positions.clear();
+            for (const Agent* agent : agents) positions.push_back(agent->Position());
+            grid.Build(positions, 1.5f);
+            for (Agent* agent : agents) agent->SetTargetsPositions(grid);
+            for (Agent* agent : agents) agent->Step(0.02f);
+        }
+    }
+    float Apart() const { return glm::distance(agents[0]->Position(), agents[1]->Position()); }
+
+    std::vector<Agent*> agents;
+    std::vector<glm::vec2> positions;
+    NeighbourGrid grid;
+};
+
+TEST_F(SteeringTest, CohesionDrawsNeighboursTogetherAndSeparationPushesCloseOnesApart) {
+    MakeAgent({-1.5f, 0});
+    MakeAgent({1.5f, 0});
+    Apply(Only({BehaviourType::Cohesion}));
+    Steps(20);
+    EXPECT_LT(Apart(), 2.5f) << "cohesion did not draw them together";
+
+    for (Agent* agent : agents) agent->SetIsEnabled(true);  // from rest again
+    agents[0]->transform().SetPosition({-0.2f, 0.5f, 0});
+    agents[1]->transform().SetPosition({0.2f, 0.5f, 0});
+    Apply(Only({BehaviourType::Separation}));
+    Steps(20);
+    EXPECT_GT(Apart(), 0.8f) << "separation did not push them apart";
+    EXPECT_GT(agents[1]->Position().x, agents[0]->Position().x) << "each went its own way";
+}
+
+TEST_F(SteeringTest, AnAgentNearAWallTurnsAwayFromIt) {
+    engine::scene::GameObject& wall = host.world().CreateGameObject("Wall");
+    wall.SetLayer(engine::physics::Layers::NameToLayer("Wall"));
+    wall.transform().SetPosition({0, 0.5f, 2});
+    wall.AddComponent<engine::physics::BoxCollider>().SetSize({10, 2, 1});
+    Agent& agent = MakeAgent({0, 0});
+    Apply(Only({BehaviourType::AvoidObstacles}));
+    Frames();  // the wall takes its place in the physics world
+    Steps(20);
+    EXPECT_LT(agent.Position().y, -0.2f) << "it did not back off the wall";
+    EXPECT_NEAR(agent.Position().x, 0, 1e-3f) << "straight away from the wall's face";
+}
+
+TEST_F(SteeringTest, AWanderingAgentKeepsMovingAndTurnsAway) {
+    Agent& agent = MakeAgent({0, 0});
+    BoidsSetting setting = Only({BehaviourType::Wander});
+    setting.wanderWeight = 2;
+    setting.aheadDistance = 20;
+    setting.randomAngle = 60;
+    Apply(setting);
+    engine::core::Random::Seed(3);
+    std::set<int> headings;
+    for (int i = 0; i < 30; ++i) {
+        Steps(5);
+        const glm::vec2 v = agent.velocity();
+        if (glm::length(v) > 0) headings.insert(static_cast<int>(std::floor(std::atan2(v.x, v.y) / 0.3f)));
+    }
+    EXPECT_GT(glm::length(agent.Position()), 1) << "a wanderer that never went anywhere";
+    EXPECT_GE(headings.size(), 3u) << "it never changed its way";
 }
 
 }  // namespace
