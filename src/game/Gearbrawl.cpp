@@ -71,6 +71,7 @@
 #include "game/levels/LevelSave.h"
 #include "game/levels/LevelsSettingsConfig.h"
 #include "game/levels/UserSave.h"
+#include "game/minions/RegisterMinionComponents.h"
 #include "game/movement/RegisterMovementComponents.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/ResetSavesDebugComponent.h"
@@ -149,6 +150,7 @@ void RegisterComponents() {
     cars::RegisterCarComponents();
     weapons::RegisterWeaponComponents();
     specialweapons::RegisterSpecialWeaponComponents();
+    minions::RegisterMinionComponents();
     carstates::RegisterCarStateComponents();
     cameras::RegisterCameraComponents();
     craftingroom::RegisterCraftingRoomComponents();

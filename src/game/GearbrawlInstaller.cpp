@@ -32,6 +32,7 @@
 #include "game/levels/AttemptProvider.h"
 #include "game/levels/LevelWeaponProvider.h"
 #include "game/levels/UserDataProvider.h"
+#include "game/minions/BindMinionPool.h"
 #include "game/signals/CraftingEnded.h"
 #include "game/signals/CraftingHandsChanged.h"
 #include "game/signals/GameSceneLoaded.h"
@@ -113,6 +114,7 @@ void GearbrawlInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.
     damagers::BindDamagerPools(c);
+    minions::BindMinionPool(c);
     // The autoplayer, when the run asked for one.
     autoplay::AutoplayBindings::InstallInto(c);
 }
