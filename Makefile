@@ -1,4 +1,5 @@
-# Gearbrawl: `make play` runs the game, `make test` builds and runs every test.
+# Gearbrawl: `make play` runs the game (an autoplayed session where there is no display), `make test` builds and
+# runs every test.
 # Both install what they need first (scripts/deps.sh).
 PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
@@ -33,7 +34,7 @@ play: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/src/gearbrawl; \
 	else \
-		$(BUILD_DIR)/src/gearbrawl --headless --frames 1200; \
+		$(BUILD_DIR)/src/gearbrawl --headless --autoplay --levels 3 --data-dir $$(mktemp -d); \
 	fi
 
 bench:

@@ -10,6 +10,7 @@
 #include "game/analytics/DebugLogAnalyticsPlatform.h"
 #include "game/analytics/EventStore.h"
 #include "game/analytics/EventStorePlatform.h"
+#include "game/analyticsrouters/TaggedEventsRouter.h"
 #include "support/AllocationCounter.h"
 #include "support/TempDir.h"
 
@@ -23,7 +24,19 @@ const AnalyticsParameters kFiveParameters = {{"level_number", 12},
                                              {"time", 42.5f},
                                              {"level_type", std::string("normal")}};
 
-void Measure(benchmark::State& state, bool withDebugLog) {
+// A router that sends the way the publisher's router does: once per tag, Firebase then AppMetrica.
+class TwoTagRouter : public TaggedEventsRouter {
+public:
+    void Inject(engine::di::Injector& in) { InjectAnalytics(in); }
+    AnalyticsTagsRouterMode RouterMode() const override { return AnalyticsTagsRouterMode::Specific; }
+    std::optional<std::vector<std::string>> SpecifiedTags() const override {
+        return std::vector<std::string>{"firebase", "appmetrica"};
+    }
+    void Subscribe() override {}
+    void Unsubscribe() override {}
+};
+
+void Measure(benchmark::State& state, bool withDebugLog, bool throughRouter = false) {
     engine::core::Log::SetConsoleEnabled(false);
     test::TempDir data;
     auto store = std::make_shared<EventStore>(data.path(), AnalyticsCollectorSettings{});
@@ -31,9 +44,16 @@ void Measure(benchmark::State& state, bool withDebugLog) {
     container.Bind<IAnalyticsPlatform>().FromInstance(std::make_shared<EventStorePlatform>(store));
     if (withDebugLog) container.Bind<IAnalyticsPlatform>().To<DebugLogAnalyticsPlatform>().AsSingle();
     container.BindInterfacesAndSelfTo<Analytics>().AsSingle();
+    container.Bind<TwoTagRouter>().AsSingle();
     auto& analytics = container.Resolve<Analytics>();
+    auto& router = container.Resolve<TwoTagRouter>();
     test::AllocationCounter counter;
-    for (auto _ : state) analytics.TrackGameEvent("level_start", kFiveParameters);
+    for (auto _ : state) {
+        if (throughRouter)
+            router.TrackGameEvent("level_start", kFiveParameters);
+        else
+            analytics.TrackGameEvent("level_start", kFiveParameters);
+    }
     state.counters["allocs/event"] = static_cast<double>(counter.count()) /
                                      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
@@ -47,5 +67,11 @@ void BM_TrackGameEvent_FiveParameters_EventStoreAndDebugLog(benchmark::State& st
     Measure(state, true);
 }
 BENCHMARK(BM_TrackGameEvent_FiveParameters_EventStoreAndDebugLog);
+
+// One publisher event: two tagged sends of five parameters.
+void BM_PublisherRouterEvent_FiveParameters_EventStore(benchmark::State& state) {
+    Measure(state, false, true);
+}
+BENCHMARK(BM_PublisherRouterEvent_FiveParameters_EventStore);
 
 }  // namespace

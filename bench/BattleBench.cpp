@@ -1,5 +1,7 @@
-// The first level's battle with the player, steered by a circling thumb, and four or eleven
-// bots (the argument), spawned by the level itself, measured three ways:
+// The first level's battle with the player, steered by a circling thumb, and bots, spawned by
+// the level itself: 4, 8, 16 or 32 cars in all (the argument), each on a spawn point of its own.
+// Every run seeds the global generator first (the battle does), so repetitions fight the same
+// fight. Measured three ways:
 //  - one physics step with a hundred bullets in flight besides the cars' own: the engine's
 //    physics world step (transform sync, Bullet, write-back, contact dispatch) against a bare
 //    Bullet world holding the same bodies and shapes, posed and moving as the engine's are
@@ -40,7 +42,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriangleMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "game/arena/BotSpawner.h"
+#include "game/arena/LevelView.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
@@ -49,6 +54,7 @@
 #include "game/damagers/Bullet.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
+#include "game/spawning/CharacterViewsProvider.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -80,6 +86,15 @@ btTransform ShapePose(const Collider& collider) {
 }
 btScalar Damping(float drag) {
     return drag > 0 ? btScalar(1) - std::pow(btScalar(1) / (btScalar(1) + drag * kStep), btScalar(1) / kStep) : 0;
+}
+
+// Random car types are all different, so a fight of more cars than types has each bot's type
+// set, in turn.
+void SetBotTypes(arena::LevelView& level) {
+    const auto& types = spawning::CharacterViewsProvider::allEnums;
+    if (level.BotSpawners().size() < types.size()) return;
+    std::size_t next = 0;
+    for (arena::BotSpawner* spawner : level.BotSpawners()) spawner->carType = types[next++ % types.size()];
 }
 
 void Heal(const battle::test::Battle& battle) {
@@ -133,25 +148,31 @@ public:
     }
 
     ~BareBattleWorld() {
-        for (auto& body : bodies_) world_.removeRigidBody(body.body.get());
-        for (auto& object : objects_) world_.removeCollisionObject(object.object.get());
+        for (auto& body : bodies_)
+            if (body.inWorld) world_.removeRigidBody(body.body.get());
+        for (auto& object : objects_)
+            if (object.inWorld) world_.removeCollisionObject(object.object.get());
     }
 
-    // Poses every body and follower as the engine's are now, with the engine's velocities.
+    // Poses every body and follower as the engine's are now, with the engine's velocities; what
+    // left the engine's world (destroyed, or back in its pool) leaves this one until it returns.
     void Mirror() {
         for (auto& body : bodies_) {
-            const btTransform pose =
-                Pose(body.source->transform().position(), body.source->transform().rotation()) * body.offset;
+            Rigidbody* source = body.source.get();
+            if (!Present(source, body.inWorld, *body.body, body.group, body.mask, true)) continue;
+            const btTransform pose = Pose(source->transform().position(), source->transform().rotation()) * body.offset;
             body.body->setWorldTransform(pose);
             body.body->setInterpolationWorldTransform(pose);
-            body.body->setLinearVelocity(Bt(body.source->velocity()));
-            body.body->setAngularVelocity(Bt(body.source->angularVelocity()));
+            body.body->setLinearVelocity(Bt(source->velocity()));
+            body.body->setAngularVelocity(Bt(source->angularVelocity()));
         }
-        for (auto& object : objects_)
-            if (object.follows)
-                object.object->setWorldTransform(
-                    Pose(object.follows->transform().position(), object.follows->transform().rotation()) *
-                    object.offset);
+        for (auto& object : objects_) {
+            if (!object.followed) continue;
+            Rigidbody* follows = object.follows.get();
+            if (!Present(follows, object.inWorld, *object.object, object.group, object.mask, false)) continue;
+            object.object->setWorldTransform(Pose(follows->transform().position(), follows->transform().rotation()) *
+                                             object.offset);
+        }
     }
 
     void Step() { world_.stepSimulation(kStep, 0, kStep); }
@@ -173,15 +194,34 @@ public:
 
 private:
     struct Body {
-        Rigidbody* source;
+        engine::scene::Ref<Rigidbody> source;
         std::unique_ptr<btRigidBody> body;
         btTransform offset;  // from the object's pose to the body's
+        int group = 0, mask = 0;
+        bool inWorld = true;
     };
     struct Object {
         std::unique_ptr<btCollisionObject> object;
-        Rigidbody* follows;  // nullptr for a static one
-        btTransform offset;  // from the followed body's object pose
+        engine::scene::Ref<Rigidbody> follows;
+        bool followed = false;  // false for a static one
+        btTransform offset;     // from the followed body's object pose
+        int group = 0, mask = 0;
+        bool inWorld = true;
     };
+
+    // Whether `source` takes part in the engine's world now; takes the bare object out or puts
+    // it back to match.
+    bool Present(Rigidbody* source, bool& inWorld, btCollisionObject& object, int group, int mask, bool isBody) {
+        const bool present = source && source->isActiveAndEnabled();
+        if (present == inWorld) return present;
+        inWorld = present;
+        auto* body = isBody ? static_cast<btRigidBody*>(&object) : nullptr;
+        if (present)
+            body ? world_.addRigidBody(body, group, mask) : world_.addCollisionObject(&object, group, mask);
+        else
+            body ? world_.removeRigidBody(body) : world_.removeCollisionObject(&object);
+        return present;
+    }
 
     static int Group(int layer) { return 1 << layer; }
     static int Mask(int layer) { return static_cast<int>(engine::physics::Layers::Table().CollisionMask(layer)); }
@@ -222,14 +262,17 @@ private:
         added.object->setCollisionShape(&ShapeOf(collider));
         added.object->setCollisionFlags(flags);
         added.object->forceActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        added.follows = follows;
+        added.follows = engine::scene::Ref<Rigidbody>(follows);
+        added.followed = follows != nullptr;
         const btTransform pose = ShapePose(collider);
         added.offset = follows
                            ? Pose(follows->transform().position(), follows->transform().rotation()).inverseTimes(pose)
                            : btTransform::getIdentity();
         added.object->setWorldTransform(pose);
         const int layer = collider.gameObject().layer();
-        world_.addCollisionObject(added.object.get(), Group(layer), Mask(layer));
+        added.group = Group(layer);
+        added.mask = Mask(layer);
+        world_.addCollisionObject(added.object.get(), added.group, added.mask);
     }
 
     void AddBody(Rigidbody& source, engine::scene::World& scene) {
@@ -238,7 +281,7 @@ private:
         for (Collider* collider : scene.FindObjectsOfType<Collider>())
             if (collider->attachedRigidbody() == &source && !collider->isTrigger()) parts.push_back(collider);
         Body& added = bodies_.emplace_back();
-        added.source = &source;
+        added.source = engine::scene::Ref<Rigidbody>(&source);
         added.offset = btTransform::getIdentity();
         btCollisionShape* shape = nullptr;
         if (parts.size() == 1) {
@@ -265,7 +308,9 @@ private:
         added.body->forceActivationState(DISABLE_DEACTIVATION);
         added.body->setWorldTransform(objectPose * added.offset);
         const int layer = source.gameObject().layer();
-        world_.addRigidBody(added.body.get(), Group(layer), Mask(layer));
+        added.group = Group(layer);
+        added.mask = Mask(layer);
+        world_.addRigidBody(added.body.get(), added.group, added.mask);
     }
 
     btDefaultCollisionConfiguration configuration_;
@@ -295,36 +340,39 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     double bareStep = 0, bareRays = 0, engineStep = 0, engineFixed = 0;
     std::vector<damagers::Bullet*> flying, inFlight;
     const float rayLength = 0.6f;  // the bullet template's ray
-    battle::test::Battle battle(static_cast<int>(state.range(0)), [&](engine::app::Engine& engine) {
-        // The fixed steps come right after the input stage.
-        engine.AddStageHook(engine::app::FrameStage::Input, [&] { clock.inputDone = Clock::now(); });
-        engine::scene::World* scene = &engine.world();
-        engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&, scene] {
-            const auto fixedUpdatesDone = Clock::now();
-            if (bare) {
-                bare->Mirror();
-                // The extra bullets and the cars' own.
-                inFlight = scene->FindObjectsOfType<damagers::Bullet>();
-            }
-            clock.beforePhysics = Clock::now();
-            engineFixed += Seconds(clock.inputDone, fixedUpdatesDone);
-        });
-        engine::physics::PhysicsWorld::Of(engine);  // its step runs between the two hooks
-        engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&] {
-            clock.afterPhysics = Clock::now();
-            clock.stepped = true;
-            const double step = Seconds(clock.beforePhysics, clock.afterPhysics);
-            engineStep += step;
-            engineFixed += step;
-            if (!bare) return;
-            const auto start = Clock::now();
-            bare->Step();
-            const auto stepped = Clock::now();
-            benchmark::DoNotOptimize(bare->CastRays(inFlight, rayLength));
-            bareStep += Seconds(start, stepped);
-            bareRays += Seconds(stepped, Clock::now());
-        });
-    });
+    battle::test::Battle battle(
+        static_cast<int>(state.range(0)) - 1,
+        [&](engine::app::Engine& engine) {
+            // The fixed steps come right after the input stage.
+            engine.AddStageHook(engine::app::FrameStage::Input, [&] { clock.inputDone = Clock::now(); });
+            engine::scene::World* scene = &engine.world();
+            engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&, scene] {
+                const auto fixedUpdatesDone = Clock::now();
+                if (bare) {
+                    bare->Mirror();
+                    // The extra bullets and the cars' own.
+                    inFlight = scene->FindObjectsOfType<damagers::Bullet>();
+                }
+                clock.beforePhysics = Clock::now();
+                engineFixed += Seconds(clock.inputDone, fixedUpdatesDone);
+            });
+            engine::physics::PhysicsWorld::Of(engine);  // its step runs between the two hooks
+            engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&] {
+                clock.afterPhysics = Clock::now();
+                clock.stepped = true;
+                const double step = Seconds(clock.beforePhysics, clock.afterPhysics);
+                engineStep += step;
+                engineFixed += step;
+                if (!bare) return;
+                const auto start = Clock::now();
+                bare->Step();
+                const auto stepped = Clock::now();
+                benchmark::DoNotOptimize(bare->CastRays(inFlight, rayLength));
+                bareStep += Seconds(start, stepped);
+                bareRays += Seconds(stepped, Clock::now());
+            });
+        },
+        SetBotTypes);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
     int launched = 0;
     auto frameUntilStep = [&] {
@@ -354,11 +402,18 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     state.counters["fixed_ratio"] = engineFixed / (bareStep + bareRays);
     state.counters["bullets"] = static_cast<double>(inFlight.size());
 }
-BENCHMARK(BM_BattlePhysicsStep)->Arg(4)->Arg(11)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattlePhysicsStep)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrame(benchmark::State& state) {
     gb::test::AllocationCounter::CountBulletAllocations();
-    battle::test::Battle battle(static_cast<int>(state.range(0)));
+    battle::test::Battle battle(static_cast<int>(state.range(0)) - 1, {}, SetBotTypes);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
     auto frame = [&] {
         thumb.Move();
@@ -379,6 +434,6 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(11)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,14 @@
-// What saving costs: the main thread's share of one save (collecting the blocks, then the two
-// safe commits), the worker thread's packing, the key derivation, and reading and applying the
-// save at start-up. The wallet holds an account of each of the game's 24 currencies.
+// What saving costs: the main thread's share of one save (collecting the blocks, handing the save
+// to the worker), the worker thread's share (packing, then the two safe commits), the key
+// derivation, and reading and applying the save at start-up. The wallet holds an account of each
+// of the game's 24 currencies.
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/Resources.h"
 #include "game/saves/AutoConflictSolver.h"
 #include "game/saves/ISavePacker.h"
 #include "game/saves/ISaveParser.h"
+#include "game/saves/ISaveWorker.h"
 #include "game/saves/ISaver.h"
 #include "game/saves/LocalSaveData.h"
 #include "game/saves/RemoteSaveData.h"
@@ -48,9 +50,24 @@ void BM_SaveMainThread_CreateSave(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveMainThread_CreateSave)->Unit(benchmark::kMicrosecond);
 
+// What the frame that saves waits for once the save is collected: the save handed to the worker.
+// The worker's packing and commits run outside the timing, before the next save.
+void BM_SaveMainThread_Write(benchmark::State& state) {
+    SavedGame game;
+    auto& worker = game.app.Get<saves::ISaveWorker>();
+    const auto save = game.Save();
+    for (auto _ : state) {
+        worker.Write(*save);
+        state.PauseTiming();
+        game.app.FlushSaves();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveMainThread_Write)->Unit(benchmark::kMicrosecond);
+
 // Both stores are "save.dat": every save is committed twice (temporary file, flush to the device,
-// two renames), which is the bulk of the main thread's share.
-void BM_SaveMainThread_Commits(benchmark::State& state) {
+// two renames), which is the bulk of the worker's share.
+void BM_SaveWorkerThread_Commits(benchmark::State& state) {
     SavedGame game;
     const std::string bytes = game.Packed();
     auto& local = game.app.Get<saves::ISaveIoWorker>(saves::SaveOrigin::Local);
@@ -61,7 +78,7 @@ void BM_SaveMainThread_Commits(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_SaveMainThread_Commits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWorkerThread_Commits)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveWorkerThread_Packing(benchmark::State& state) {
     SavedGame game;

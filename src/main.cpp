@@ -1,14 +1,15 @@
 // gearbrawl: runs the game in a window, or headless for tests, simulations and benchmarks.
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <random>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HapticDevice.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/AudioDevice.h"
@@ -18,9 +19,14 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screenshot.h"
 #include "game/Gearbrawl.h"
+#include "game/autoplay/AutoplayBindings.h"
+#include "game/autoplay/AutoplayReport.h"
 #include "game/analytics/EventStore.h"
-#include "game/debug/DebugActionScript.h"
 #include "game/configs/sdk/HttpRemoteConfig.h"
+#include "game/debug/DebugActionScript.h"
+#include "game/replay/InputPlayer.h"
+#include "game/replay/InputRecorder.h"
+#include "game/replay/Replay.h"
 
 namespace {
 using gb::engine::core::Log;
@@ -42,6 +48,10 @@ struct CommandLine {
     std::string screenshot;
     int screenshotFrame = 60;
     std::string window = "540x960";
+    bool autoplay = false;
+    int levels = 0;
+    std::string record;
+    std::string replay;
 };
 
 // The largest window side --window accepts, in screen coordinates.
@@ -63,6 +73,9 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 // Headless runs without --frames stop after this many frames (ten seconds of game time).
 constexpr int kDefaultHeadlessFrames = 600;
+// An autoplayed run of N levels without --frames may take this many frames per level (90 s of
+// game time), so a level that never ends cannot keep it going for ever.
+constexpr int kFramesPerAutoplayedLevel = 5400;
 
 // Digits only, and no more than `largest`: the conversion would otherwise take "-5" as a huge
 // number, or cut a number too large for its option down to some other value.
@@ -114,8 +127,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", options.assetsDir, "The game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--log-file", options.logFile, "Write every log line to FILE as 'I|W|E text'");
     cli.add_option("--dump-state", options.dumpState, "Write a JSON description of the game to FILE at exit");
-    cli.add_option("--build", options.build, "Build type the modules see")
-        ->check(CLI::IsMember({"debug", "release"}));
+    cli.add_option("--build", options.build, "Build type the modules see")->check(CLI::IsMember({"debug", "release"}));
     cli.add_option("--platform", options.platform, "Platform the modules see")
         ->check(CLI::IsMember({"editor", "android", "ios"}));
     cli.add_option("--debug-action", options.debugActions,
@@ -159,6 +171,16 @@ int main(int argc, char** argv) {
                            : "Value " + text + " is not a window size WxH from 1x1 to 8192x8192";
             },
             "WxH"));
+    auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "Play the game with nobody at the screen");
+    cli.add_option("--levels", options.levels, "With --autoplay: stop after N finished levels")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(autoplay);
+    auto* record = cli.add_option("--record", options.record, "Write a replay of the run's input to FILE");
+    cli.add_option("--replay", options.replay, "Play the input of the replay FILE back")
+        ->excludes(record)
+        ->excludes(autoplay)
+        ->excludes("--debug-action")
+        ->excludes("--seed");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -173,9 +195,49 @@ int main(int argc, char** argv) {
         std::cerr << "gearbrawl: --log-file: cannot write " << options.logFile << "\n" << cli.help();
         return 2;
     }
+    // A replay says what the run started from; a recorded run must know its seed to write it down.
+    gb::replay::Replay replay;
+    if (!options.replay.empty()) {
+        try {
+            replay = gb::replay::Replay::Load(options.replay);
+        } catch (const gb::Error& error) {
+            Log::Error(std::string("Cannot play the replay: ") + error.what());
+            Log::CloseFile();
+            return 1;
+        }
+        const auto differences = gb::replay::ContentHash::Of(options.assetsDir).DifferencesFrom(replay.content);
+        if (!differences.empty()) {
+            std::string named;
+            for (const auto& difference : differences) named += (named.empty() ? "" : "; ") + difference;
+            Log::Error("The replay was recorded with other game data and is not played: " + named);
+            Log::CloseFile();
+            return 1;
+        }
+        options.seed = replay.seed;
+        options.debugActions = replay.debugActions;
+        options.build = replay.build;
+        options.platform = replay.platform;
+        if (options.frames == 0) options.frames = replay.frames;
+    } else if (!options.record.empty()) {
+        if (!options.seed) options.seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+        replay.seed = *options.seed;
+        replay.debugActions = options.debugActions;
+        replay.build = options.build;
+        replay.platform = options.platform;
+        replay.content = gb::replay::ContentHash::Of(options.assetsDir);
+    }
     if (options.seed) gb::engine::core::Random::Seed(*options.seed);
+    auto autoplayReport = std::make_shared<gb::autoplay::AutoplayReport>();
+    if (options.autoplay) gb::autoplay::AutoplayBindings::Enable({options.levels, autoplayReport});
     std::vector<gb::debug::DebugActionStep> steps;
-    for (const auto& action : options.debugActions) steps.push_back(gb::debug::DebugActionStep::Parse(action));
+    try {
+        for (const auto& action : options.debugActions) steps.push_back(gb::debug::DebugActionStep::Parse(action));
+    } catch (const std::exception& error) {
+        // Only a replay's script gets here unchecked: the command line's was checked when parsed.
+        Log::Error(std::string("Cannot play the replay's debug actions: ") + error.what());
+        Log::CloseFile();
+        return 1;
+    }
     gb::debug::DebugActionScript::SetSteps(std::move(steps));
     if (options.remoteConfig) gb::configs::sdk::HttpRemoteConfig::SetUrlOverride(*options.remoteConfig);
     if (options.analyticsUrl) gb::analytics::EventStore::SetCollectorUrlOverride(*options.analyticsUrl);
@@ -215,6 +277,7 @@ int main(int argc, char** argv) {
     engineOptions.virtualTime = !windowed && !options.realtime;
     engineOptions.platform = std::move(window);
     int frames = options.frames;
+    if (frames == 0 && options.autoplay && options.levels > 0) frames = options.levels * kFramesPerAutoplayedLevel;
     if (frames == 0 && !windowed) frames = std::max(kDefaultHeadlessFrames, wantsPicture ? options.screenshotFrame : 0);
     std::shared_ptr<const gb::engine::render::Screenshot::Outcome> shot;
 
@@ -224,12 +287,21 @@ int main(int argc, char** argv) {
     {
         gb::engine::app::Engine engine(std::move(engineOptions));
         gb::engine::render::RenderDevice::Install(engine);
-        gb::engine::audio::AudioDevice::Install(engine, windowed);
+        // A sound driver named in the environment (SDL_AUDIODRIVER=disk records the mix) is used
+        // headless too, so that what a run sounds like can be checked.
+        gb::engine::audio::AudioDevice::Install(engine, windowed || std::getenv("SDL_AUDIODRIVER"));
+        gb::engine::app::HapticDevice::Install(engine, windowed);
         if (wantsPicture)
             shot = gb::engine::render::Screenshot::Arm(engine, options.screenshot, options.screenshotFrame);
+        std::optional<gb::replay::InputRecorder> recorder;
+        std::optional<gb::replay::InputPlayer> player;
+        if (!options.record.empty()) recorder.emplace(engine, replay);
+        if (!options.replay.empty()) player.emplace(engine, replay);
         gb::Gearbrawl::Boot(engine);
         engine.Run(frames);
+        replay.frames = engine.clock().frameCount();
         state = gb::engine::app::StateDump::Collect(engine);
+        if (options.autoplay) state["autoplay"] = autoplayReport->ToJson();
         exitStatus = engine.exitStatus();
         saved = engine.Shutdown();
     }
@@ -248,7 +320,9 @@ int main(int argc, char** argv) {
         }
         out << state.dump(2) << "\n";
     }
+    if (!options.record.empty() && !replay.Save(options.record)) exitStatus = 1;
     PrintSummary(state);
+    if (options.autoplay) std::printf("%s", autoplayReport->Summary().c_str());
     bool shotFailed = shot && !shot->written;
     if (shot && !shot->taken)
         Log::Error("The run ended before frame " + std::to_string(options.screenshotFrame) + ": no screenshot");

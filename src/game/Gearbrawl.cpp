@@ -14,7 +14,12 @@
 #include "game/GameFlowInstaller.h"
 #include "game/GearbrawlInstaller.h"
 #include "game/LevelBasedInstaller.h"
+#include "game/ads/AdDisableSaveData.h"
+#include "game/ads/AdsStateJson.h"
+#include "game/ads/AdvertisingInstaller.h"
+#include "game/ads/ApplovinMaxAdsInstaller.h"
 #include "game/ads/InterstitialConfig.h"
+#include "game/ads/fake/FakeAdInstaller.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsFacebookPlatformInstaller.h"
 #include "game/analytics/AnalyticsInstaller.h"
@@ -44,7 +49,11 @@
 #include "game/core/CoroutineProvider.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/NextFrameHelper.h"
+#include "game/crafting/CarUsageSave.h"
+#include "game/craftingroom/CraftingStateJson.h"
+#include "game/craftingroom/RegisterCraftingRoomComponents.h"
 #include "game/damagers/RegisterDamagerComponents.h"
+#include "game/DebugToolsInstaller.h"
 #include "game/debug/DebugPanelInstaller.h"
 #include "game/flow/GameSceneChecker.h"
 #include "game/flow/GameStartedAwaiter.h"
@@ -62,14 +71,20 @@
 #include "game/levels/LevelSave.h"
 #include "game/levels/LevelsSettingsConfig.h"
 #include "game/levels/UserSave.h"
+#include "game/minions/RegisterMinionComponents.h"
 #include "game/movement/RegisterMovementComponents.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/ResetSavesDebugComponent.h"
 #include "game/saves/SaveComponentTypes.h"
 #include "game/saves/SavesInstaller.h"
+#include "game/sound/RegisterSoundComponents.h"
+#include "game/sound/SoundModule.h"
+#include "game/sound/SoundStateJson.h"
 #include "game/spawning/BattleStateJson.h"
+#include "game/specialweapons/RegisterSpecialWeaponComponents.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/tools/RegisterToolsComponents.h"
+#include "game/tutorials/RegisterTutorialComponents.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/UiInstaller.h"
@@ -92,17 +107,22 @@ void RegisterModules(core::ModuleRegistry& modules) {
     modules.Register<analytics::GameAnalyticsInstaller>();
     modules.Register<debug::DebugPanelInstaller>();
     modules.Register<saves::SavesInstaller>();
+    modules.Register<sound::SoundModule>();
     modules.Register<flow::GameFlowInstaller>();
+    modules.Register<ads::AdvertisingInstaller>();
     modules.Register<ui::UiInstaller>();
     modules.Register<wallet::WalletInstaller>();
     modules.Register<input::InputInstaller>();
     modules.Register<flow::LevelBasedInstaller>();
+    modules.Register<ads::ApplovinMaxAdsInstaller>();
     modules.Register<analytics::YandexMetricaAnalyticsInstaller>();
     modules.Register<analytics::AppsFlyerAnalyticsInstaller>();
     modules.Register<analytics::AnalyticsFacebookPlatformInstaller>();
     modules.Register<analytics::FirebaseAnalyticsInstaller>();
     modules.Register<analytics::DebugLogAnalyticsInstaller>();
     modules.Register<flow::GearbrawlInstaller>();
+    modules.Register<flow::DebugToolsInstaller>();
+    modules.Register<ads::FakeAdInstaller>();
 }
 
 void RegisterComponents() {
@@ -117,6 +137,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<input::JoystickView>();
     tools::RegisterToolsComponents();
     ui::RegisterUiComponents();
+    sound::RegisterSoundComponents();
     combat::RegisterCombatComponents();
     attacks::RegisterAttackComponents();
     damagers::RegisterDamagerComponents();
@@ -128,8 +149,12 @@ void RegisterComponents() {
     bots::RegisterBotComponents();
     cars::RegisterCarComponents();
     weapons::RegisterWeaponComponents();
+    specialweapons::RegisterSpecialWeaponComponents();
+    minions::RegisterMinionComponents();
     carstates::RegisterCarStateComponents();
     cameras::RegisterCameraComponents();
+    craftingroom::RegisterCraftingRoomComponents();
+    tutorials::RegisterTutorialComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
     engine::physics::RegisterPhysicsComponents();
@@ -153,6 +178,8 @@ void RegisterSaveBlocks() {
     saves::SaveComponentTypes::Register<levels::LevelSave>();
     saves::SaveComponentTypes::Register<levels::LastAttemptSave>();
     saves::SaveComponentTypes::Register<levels::UserSave>();
+    saves::SaveComponentTypes::Register<ads::AdDisableSaveData>();
+    saves::SaveComponentTypes::Register<crafting::CarUsageSave>();
 }
 
 // Each reads the application container of the engine being described.
@@ -218,6 +245,9 @@ void AddStateKeys() {
     engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
         auto* app = engine::di::Containers::Of(engine.world()).application();
         state["battle"] = app ? spawning::BattleStateJson(*app) : nlohmann::json(nullptr);
+        state["sound"] = app ? sound::SoundStateJson(*app) : nlohmann::json(nullptr);
+        state["ads"] = app ? ads::AdsStateJson(*app) : nlohmann::json(nullptr);
+        state["crafting"] = app ? craftingroom::CraftingStateJson(*app) : nlohmann::json(nullptr);
         auto* facade = app ? app->TryResolve<analytics::Analytics>() : nullptr;
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
         nlohmann::json platforms = nlohmann::json::array();

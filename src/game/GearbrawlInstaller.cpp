@@ -5,6 +5,7 @@
 #include "game/arena/LevelCustomizationSettings.h"
 #include "game/arena/LevelViewProvider.h"
 #include "game/arenabounds/CreaturesToHoldInBounds.h"
+#include "game/autoplay/AutoplayBindings.h"
 #include "game/cars/CarPrefabSettings.h"
 #include "game/combat/CharacterManager.h"
 #include "game/combat/CharacterProvider.h"
@@ -12,14 +13,32 @@
 #include "game/core/BindSignalCommandToBinder.h"
 #include "game/core/GameObjectDiFactory.h"
 #include "game/core/SignalWrapper.h"
+#include "game/crafting/CraftedWeaponsProvider.h"
+#include "game/crafting/CrystalLevelProvider.h"
+#include "game/crafting/FetchNewCurrenciesCommand.h"
 #include "game/crafting/LastCrystalProvider.h"
+#include "game/crafting/MissingCurrenciesFetcher.h"
+#include "game/crafting/NewCurrenciesFetcher.h"
+#include "game/crafting/PlayerCraftStatistic.h"
 #include "game/crafting/RegisterCurrencies.h"
+#include "game/crafting/WeaponCrafter.h"
+#include "game/crafting/WeaponCraftingSettings.h"
+#include "game/craftingroom/CarModelSettings.h"
+#include "game/craftingroom/CraftingCrystalsFactory.h"
+#include "game/craftingroom/CraftingCrystalsSettings.h"
+#include "game/craftingroom/CraftingRoomDebugActions.h"
+#include "game/craftingroom/PlayerWeaponFactory.h"
 #include "game/damagers/BindDamagerPools.h"
 #include "game/levels/AttemptProvider.h"
 #include "game/levels/LevelWeaponProvider.h"
 #include "game/levels/UserDataProvider.h"
+#include "game/minions/BindMinionPool.h"
+#include "game/signals/CraftingEnded.h"
+#include "game/signals/CraftingHandsChanged.h"
 #include "game/signals/GameSceneLoaded.h"
 #include "game/signals/SwitchingToHome.h"
+#include "game/sound/GearbrawlGameSounds.h"
+#include "game/sound/GearbrawlSoundSettings.h"
 #include "game/spawning/CharacterPlacement.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "game/spawning/CharactersDeathChecker.h"
@@ -50,19 +69,31 @@ private:
 // join at the places marked.
 void GearbrawlInstaller::InstallBindings() {
     auto& c = container();
-    // The game sounds join here.
+    c.Bind<sound::GearbrawlSoundSettings>().FromResourceSettings();
+    c.Bind<sound::GameSounds, sound::GearbrawlGameSounds, engine::di::IInitializable>()
+        .To<sound::GearbrawlGameSounds>()
+        .AsSingle()
+        .NonLazy();
     c.Bind<tools::PauseTracker>().FromNewComponentOnNewGameObject().AsSingle();
     c.Bind<arena::ILevelViewProvider>().To<arena::LevelViewProvider>().AsSingle();
     c.BindInterfacesTo<levels::AttemptProvider>().AsSingle();
-    // The crafting signals are declared here.
-    // Fetching the new currencies joins the list before the wrapper.
-    core::BindSignalToCommand<GameSceneLoaded>(c).To<core::SignalWrapper<SwitchingToHome>>();
-    // The currency fetchers, the weapon crafter and crafted weapons, and the player weapon factory
-    // join here.
+    auto& signalBus = c.Resolve<engine::di::SignalBus>();
+    signalBus.DeclareSignal<flow::CraftingEnded>();
+    signalBus.DeclareSignal<flow::CraftingHandsChanged>();
+    core::BindSignalToCommand<GameSceneLoaded>(c)
+        .To<crafting::FetchNewCurrenciesCommand>()
+        .To<core::SignalWrapper<SwitchingToHome>>();
+    c.Bind<crafting::NewCurrenciesFetcher>().AsSingle();
+    c.Bind<crafting::MissingCurrenciesFetcher>().AsSingle();
+    c.BindInterfacesAndSelfTo<crafting::WeaponCrafter>().AsSingle();
+    c.BindInterfacesTo<crafting::CraftedWeaponsProvider>().AsSingle();
+    c.Bind<craftingroom::PlayerWeaponFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<craftingroom::CraftingRoomDebugActions>().AsSingle();
     c.Bind<levels::ILevelWeaponProvider>().To<levels::LevelWeaponProvider>().AsSingle().NonLazy();
-    // The crystal level provider joins here.
+    c.BindInterfacesTo<crafting::CrystalLevelProvider>().AsSingle();
     c.Bind<crafting::ILastCrystalProvider>().To<crafting::LastCrystalProvider>().AsSingle();
-    // The crafting crystals settings and factory join here.
+    c.Bind<craftingroom::CraftingCrystalsSettings>().FromResourceSettings().AsSingle();
+    c.Bind<craftingroom::CraftingCrystalsFactory>().AsSingle();
     c.Bind<arena::LevelCustomizationSettings>().FromResourceSettings().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<combat::CharacterManager>().AsSingle();
     c.Bind<arena::CreaturesToHoldInBounds>().AsSingle();
@@ -70,9 +101,10 @@ void GearbrawlInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<levels::UserDataProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<spawning::CharactersDeathChecker>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<spawning::CharacterPlacement>().AsSingle().NonLazy();
-    // The crafting statistics join here.
+    c.BindInterfacesAndSelfTo<crafting::PlayerCraftStatistic>().AsSingle().NonLazy();
     c.Bind<cars::CarPrefabSettings>().FromResourceSettings().AsSingle().NonLazy();
-    // The car model, weapon crafting and car damage view settings join here.
+    c.Bind<craftingroom::CarModelSettings>().FromResourceSettings().AsSingle();
+    c.Bind<crafting::WeaponCraftingSettings>().FromResourceSettings().AsSingle();
     c.BindInterfacesAndSelfTo<combat::EntityProvider>().AsSingle();
     c.Bind<ui::CarDamageViewSettings>().FromResourceSettings().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<ui::CarDamageViewPool>().AsSingle().NonLazy();
@@ -82,6 +114,9 @@ void GearbrawlInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
     // The pool settings with their pools, filled when the container starts.
     damagers::BindDamagerPools(c);
+    minions::BindMinionPool(c);
+    // The autoplayer, when the run asked for one.
+    autoplay::AutoplayBindings::InstallInto(c);
 }
 
 std::shared_ptr<core::IModuleInitializer> GearbrawlInstaller::ModuleInitializer() {

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "game/ads/ShowLevelFailedAdCommand.h"
 #include "game/arena/PrefabAreaFactory.h"
 #include "game/arena/PrefabLevelBuilder.h"
 #include "game/arena/PrefabLevelsValidator.h"
@@ -10,6 +11,9 @@
 #include "game/core/BindSignalCommandToBinder.h"
 #include "game/core/SignalWrapper.h"
 #include "game/core/WaitFrameCommand.h"
+#include "game/crafting/SetUnlockedCrystalAsLastCommand.h"
+#include "game/craftingroom/LoadCraftingSceneCommand.h"
+#include "game/craftingroom/UnloadCraftingSceneCommand.h"
 #include "game/flow/LevelDebugActions.h"
 #include "game/flow/LoadLevelCommand.h"
 #include "game/flow/MoveToNextLevelCommand.h"
@@ -53,6 +57,7 @@
 #include "game/ui/GameWindow.h"
 #include "game/ui/LevelCompletedWindow.h"
 #include "game/ui/LevelFailedWindow.h"
+#include "game/ui/ReviveCommand.h"
 #include "game/ui/WaitForCountDownCommand.h"
 #include "game/ui/WindowCreationWrapper.h"
 
@@ -89,12 +94,12 @@ void BindCommandLists(engine::di::Container& c) {
 
     BindSignalToCommand<SwitchingToHome>(c)
         .To<input::DisableJoystickView>()
-        // LoadCraftingSceneCommand joins here.
+        .To<craftingroom::LoadCraftingSceneCommand>()
         .To<ui::WindowCreationWrapper<ui::CraftingWindow>>()
         .To<input::EnableInputCommand>();
 
     BindSignalToCommand<SwitchingToGame>(c)
-        // UnloadCraftingSceneCommand joins here.
+        .To<craftingroom::UnloadCraftingSceneCommand>()
         .To<PrepareCurrentLevelCommand>()
         .To<ui::CloseWindowCommand<ui::CraftingWindow>>()
         .To<SignalWrapper<LevelStarted>>();
@@ -126,21 +131,19 @@ void BindCommandLists(engine::di::Container& c) {
         .To<ui::CloseWindowCommand<ui::GameWindow>>();
 
     BindSignalToCommand<LevelCompleted>(c)
-        // Recording the unlocked crystal joins here.
+        .To<crafting::SetUnlockedCrystalAsLastCommand>()
         .To<levels::AddCurrentLevelItemsToBackpackCommand>()
         .To<MoveToNextLevelCommand>()
         .To<UnloadLevelCommand>()
         .To<SignalWrapper<SwitchingToHome>>();
 
-    // The revive offer joins before the wrapper.
-    BindSignalToCommand<ProcessFail>(c).To<SignalWrapper<LevelFailing>>();
+    BindSignalToCommand<ProcessFail>(c).To<ui::ReviveCommand>().To<SignalWrapper<LevelFailing>>();
 
     BindSignalToCommand<LevelFailing>(c)
         .To<WaitAfterLevelFailingCommand>()
         .To<ui::WindowCreationWrapper<ui::LevelFailedWindow>>();
 
-    // The level-failed advert joins before the wrapper.
-    BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SkippingHome>>();
+    BindSignalToCommand<LevelFailed>(c).To<ads::ShowLevelFailedAdCommand>().To<SignalWrapper<SkippingHome>>();
 
     BindSignalToCommand<LevelRestarting>(c).To<core::WaitFrameCommand>().To<SignalWrapper<SkippingHome>>();
 }

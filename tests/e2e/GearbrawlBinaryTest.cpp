@@ -40,18 +40,18 @@ public:
     gb::test::TempDir dir;
 };
 
-// The game's modules in installation order: the phone analytics platforms install on phones
-// only, the debug-log platform in debug builds only.
+// The game's modules in installation order: the phone ad network and analytics platforms install
+// on phones only, the fake ad network and the debug-log platform and the debug tools in debug builds only.
 std::string Modules(bool phone, bool debug) {
     std::string modules =
         "Corvane.Core, Corvane.Configs, Corvane.Analytics, Game.Analytics, Corvane.DebugPanel, Corvane.Saves, "
-        "Game.Flow, Corvane.Ui, Corvane.Wallet, Kestrow.Input, Game.LevelBased, ";
+        "Corvane.Sound, Game.Flow, Corvane.Advertising, Corvane.Ui, Corvane.Wallet, Kestrow.Input, Game.LevelBased, ";
     if (phone)
         modules +=
-            "Corvane.Analytics.YandexMetricaPlatform, Corvane.Analytics.AppsFlyer, Corvane.Analytics.Facebook, "
+            "Corvane.Advertising.ApplovinMax, Corvane.Analytics.YandexMetricaPlatform, Corvane.Analytics.AppsFlyer, Corvane.Analytics.Facebook, "
             "Corvane.Analytics.Firebase, ";
     if (debug) modules += "Corvane.Analytics.DebugLog, ";
-    return modules + "Game.Gearbrawl";
+    return modules + (debug ? "Game.Gearbrawl, Game.DebugTools, Corvane.Advertising.FakeAds" : "Game.Gearbrawl");
 }
 const std::string kAllModules = Modules(false, true);
 
@@ -245,7 +245,12 @@ TEST_P(BuildTargetTest, TheBuildAndPlatformChooseTheActiveModules) {
     EXPECT_EQ(state["platform"], GetParam().dumpedPlatform);
     EXPECT_EQ(state["activeScene"], "Game");
     EXPECT_EQ(state["gameStarted"], true);
-    EXPECT_EQ(state["errors"], 0);
+    // A phone build without the ad network's settings says so, once, and plays on without ads.
+    const bool phone = GetParam().platform != "editor";
+    EXPECT_EQ(state["errors"], phone ? 1 : 0);
+    EXPECT_EQ(state["ads"]["provider"], phone                       ? "ApplovinMaxAdProvider"
+                                        : GetParam().build == "debug" ? "FakeAdProvider"
+                                                                      : "UnavailableAdProvider");
 }
 
 // Each row names the modules its target must run (the phone analytics platforms on phones, the

@@ -18,6 +18,11 @@ AudioDevice* Device(const AudioSource& source) {
 }
 }  // namespace
 
+AudioMixer* AudioSource::mixer() const {
+    AudioDevice* device = Device(*this);
+    return device ? &device->mixer() : nullptr;
+}
+
 std::shared_ptr<const AudioClip> AudioSource::clip() const {
     if (!clipFromCode_ && loadedPath_ != clipPath) {
         loadedPath_ = clipPath;

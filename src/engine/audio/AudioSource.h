@@ -46,6 +46,8 @@ public:
     bool isPlaying() const { return state_ != State::Stopped; }
     // Seconds into the clip (at normal pitch).
     float time() const { return position_; }
+    // The mixer whose groups this source plays through; nullptr where no engine runs.
+    AudioMixer* mixer() const;
 
     // With playOnAwake, plays each time the object becomes active (pooled sounds replay).
     void OnEnable() override;

@@ -4,6 +4,7 @@ namespace gb::engine::input {
 
 void Keyboard::Deliver() {
     pressed_.reset();
+    if (filter_) filter_(queued_);
     for (const auto& event : queued_) {
         std::size_t index = Index(event.key);
         if (index >= kKeys) continue;  // not a key

@@ -1,6 +1,7 @@
 #pragma once
 #include <bitset>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/input/Key.h"
@@ -19,6 +20,9 @@ struct KeyEvent {
 class Keyboard {
 public:
     void Queue(const KeyEvent& event) { queued_.push_back(event); }
+    // Sees, and may change, each frame's events just before they are applied (recording, replaying).
+    using DeliveryFilter = std::function<void(std::vector<KeyEvent>& events)>;
+    void SetDeliveryFilter(DeliveryFilter filter) { filter_ = std::move(filter); }
     // Forgets last frame's presses and applies the queued events in order; the engine calls it.
     void Deliver();
 
@@ -34,6 +38,7 @@ private:
 
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
     std::vector<KeyEvent> queued_;
+    DeliveryFilter filter_;
     std::bitset<kKeys> held_;
     std::bitset<kKeys> pressed_;
 };

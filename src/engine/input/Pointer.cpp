@@ -11,6 +11,7 @@ void Pointer::Deliver() {
     // delivered wait for the next frame.
     delivering_.swap(queued_);
     queued_.clear();
+    if (filter_) filter_(delivering_);
     pressedThisFrame_ = false;
     for (const auto& event : delivering_) {
         position_ = event.position;

@@ -23,6 +23,10 @@ public:
     using Listener = std::function<void(const PointerEvent&)>;
 
     void Queue(const PointerEvent& event) { queued_.push_back(event); }
+    // Sees, and may change, each frame's events just before they are applied: a recording keeps
+    // them, a replay puts its own in their place.
+    using DeliveryFilter = std::function<void(std::vector<PointerEvent>& events)>;
+    void SetDeliveryFilter(DeliveryFilter filter) { filter_ = std::move(filter); }
     // Applies the queued events in order and tells the listeners; the engine calls it.
     void Deliver();
 
@@ -41,6 +45,7 @@ public:
 private:
     std::vector<PointerEvent> queued_;
     std::vector<PointerEvent> delivering_;
+    DeliveryFilter filter_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
     bool down_ = false;

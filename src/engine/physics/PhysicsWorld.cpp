@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <LinearMath/btQuickprof.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,11 @@ float Checked(float value, float fallback, const char* what, const Rigidbody& bo
     return fallback;
 }
 
+// Bullet's library is built with its profiler on: every step would time dozens of zones with
+// the system clock. Nothing here reads those timings.
+void EnterNoProfileZone(const char*) {}
+void LeaveNoProfileZone() {}
+
 btVector3 Factors(bool x, bool y, bool z) {
     return btVector3(x ? 0 : 1, y ? 0 : 1, z ? 0 : 1);
 }
@@ -62,6 +68,8 @@ PhysicsWorld::PhysicsWorld(const LayerTable& layers)
       world_(std::make_unique<OneSidedMeshWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                  configuration_.get())),
       contacts_(std::make_unique<ContactTracker>()) {
+    btSetCustomEnterProfileZoneFunc(&EnterNoProfileZone);
+    btSetCustomLeaveProfileZoneFunc(&LeaveNoProfileZone);
     for (int layer = 0; layer < LayerTable::kLayerCount; ++layer) matrix_[layer] = layers.CollisionMask(layer);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Only moving things need their bounds refreshed each step; static ones are refreshed when moved.

@@ -21,8 +21,12 @@ public:
     // component names what it needs: `in(levelProvider)(signalBus);`.
     virtual void Inject(di::Injector&) {}
 
+    // A behaviour with trigger or collision hooks: physics tells it about contacts.
+    bool receivesContacts() const { return receivesContacts_; }
+
 private:
     GameObject* gameObject_ = nullptr;
+    bool receivesContacts_ = false;
     friend class GameObject;
 };
 

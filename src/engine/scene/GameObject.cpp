@@ -45,8 +45,23 @@ void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t hooks
     component->gameObject_ = this;
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     if (behaviour) behaviour->hooks_ = hooks;
+    component->receivesContacts_ = behaviour && (hooks & kHookContacts);
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (behaviour && activeInHierarchy_) world().Activate(*behaviour);
+}
+
+const std::vector<GameObject::FoundComponent>& GameObject::Lookup(const std::type_info& type,
+                                                                  void* (*cast)(Component&)) {
+    auto it = std::find_if(lookups_.begin(), lookups_.end(), [&](const CachedLookup& l) { return *l.type == type; });
+    if (it == lookups_.end()) it = lookups_.insert(lookups_.end(), CachedLookup{&type, componentsVersion_ - 1, {}});
+    if (it->version != componentsVersion_) {
+        it->version = componentsVersion_;
+        it->found.clear();
+        for (auto& c : components_)
+            if (void* typed = cast(*c)) it->found.push_back({c.get(), typed});
+    }
+    return it->found;
 }
 
 int GameObject::RootIndex() const {

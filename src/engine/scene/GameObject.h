@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -87,6 +89,19 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
+    // Visits the live components of type T, like GetComponents<T>, from a list found once and
+    // kept until a component is added or removed: for hot paths that ask the same object again
+    // and again. A visit may add components; they are visited too.
+    template <class T, class Visit>
+    void ForEachCachedComponent(Visit&& visit) {
+        for (std::size_t i = 0;; ++i) {
+            const std::vector<FoundComponent>& found =
+                Lookup(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+            if (i >= found.size()) return;
+            if (!found[i].component->IsDestroyed()) visit(*static_cast<T*>(found[i].typed));
+        }
+    }
+
     // Visits this object and its descendants depth first while visit returns true.
     template <class F>
     bool Walk(bool includeInactive, F&& visit) {
@@ -107,10 +122,23 @@ private:
     void OnParentChanged(bool wasActiveInHierarchy);
     void RefreshActive(bool parentActive);
 
+    struct FoundComponent {
+        Component* component;
+        void* typed;  // the same component as the looked-up type
+    };
+    struct CachedLookup {
+        const std::type_info* type;
+        std::uint32_t version;  // of components_ when found
+        std::vector<FoundComponent> found;
+    };
+    const std::vector<FoundComponent>& Lookup(const std::type_info& type, void* (*cast)(Component&));
+
     std::string name_;
     Scene* scene_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;  // changes whenever components_ does
+    std::vector<CachedLookup> lookups_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

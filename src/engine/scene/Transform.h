@@ -22,15 +22,16 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalRotation(const glm::quat& r);
+    void SetLocalScale(const glm::vec3& s);
     glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEuler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
-    glm::vec3 lossyScale() const;
+    // World values come from a cache that follows every change here and above.
+    glm::vec3 position() const { return World().position; }
+    glm::quat rotation() const { return World().rotation; }
+    glm::vec3 lossyScale() const { return World().scale; }
     glm::vec3 eulerAngles() const { return ToEuler(rotation()); }
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);
@@ -40,7 +41,7 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return World().matrix; }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
@@ -62,13 +63,26 @@ public:
     static glm::vec3 ToEuler(const glm::quat& rotation);
 
 private:
+    // The world pose, kept until this transform or one above it changes. A transform marked
+    // stale has all its descendants marked too, so marking stops at the first stale one.
+    struct WorldPose {
+        glm::mat4 matrix{1};
+        glm::vec3 position{0};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1};
+    };
+    const WorldPose& World() const;
+    void MarkWorldStale();
     void DetachFromParent();
+
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace gb::engine::scene

@@ -66,6 +66,7 @@ void World::DestroyImmediate(Component& component) {
     DestroyComponentNow(component);
     auto& list = component.gameObject().components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }), list.end());
+    ++component.gameObject().componentsVersion_;
     graveyard_.push_back(std::move(keep));
 }
 

@@ -36,9 +36,10 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 
 void TweenManager::Update() {
     const auto& clock = engine_.clock();
-    // Callbacks may add and kill tweens: play the list as it was, and tidy up afterwards.
-    auto playing = tweens_;
-    for (auto& tween : playing) {
+    // Callbacks may add and kill tweens: play the list as it was, and tidy up afterwards. The
+    // copy is kept between frames, so a steady frame allocates nothing.
+    playing_.assign(tweens_.begin(), tweens_.end());
+    for (auto& tween : playing_) {
         if (!Playable(*tween)) continue;
         if (!tween->IsAlive()) {
             tween->Drop();
@@ -52,6 +53,7 @@ void TweenManager::Update() {
             tween->Drop();
         }
     }
+    playing_.clear();
     std::erase_if(tweens_, [](const auto& tween) { return !Playable(*tween); });
 }
 

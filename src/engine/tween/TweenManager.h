@@ -52,6 +52,7 @@ private:
 
     app::Engine& engine_;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::vector<std::shared_ptr<TweenCore>> playing_;  // Update's copy of tweens_, kept for its capacity
 };
 
 }  // namespace gb::engine::tween

@@ -87,10 +87,10 @@ public:
                              bool ignoreTimeScale = true);
 
     // Stops the tweens of a target, a scene thing: an object, a component or a transform (with
-    // `complete`, they jump to their end first).
+    // `complete`, they jump to their end first). No target has no tweens.
     template <class T>
     static int Kill(const T* target, bool complete = false) {
-        return ManagerOf(*target).Kill(target, complete);
+        return target ? ManagerOf(*target).Kill(target, complete) : 0;
     }
     static int Kill(const char*, bool = false) = delete;  // a text is an id: use KillById
     static int KillById(TweenManager& tweens, std::string_view id, bool complete = false) {
@@ -98,13 +98,13 @@ public:
     }
     template <class T>
     static int Complete(const T* target) {
-        return ManagerOf(*target).Complete(target);
+        return target ? ManagerOf(*target).Complete(target) : 0;
     }
     static int Complete(const char*) = delete;
     static int CompleteById(TweenManager& tweens, std::string_view id) { return tweens.CompleteById(id); }
     template <class T>
     static bool IsTweening(const T* target) {
-        return ManagerOf(*target).IsTweening(target);
+        return target && ManagerOf(*target).IsTweening(target);
     }
     static bool IsTweening(const char*) = delete;
     static bool IsTweeningById(TweenManager& tweens, std::string_view id) { return tweens.IsTweeningById(id); }

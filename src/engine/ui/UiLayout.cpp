@@ -29,6 +29,14 @@ float PlanarAngle(const glm::quat& rotation) {
     return std::atan2(x.y, x.x);
 }
 
+// The canvas groups on one object combined onto `state`, in component order.
+UiLayout::GroupState WithGroupsOf(const scene::GameObject& object, UiLayout::GroupState state) {
+    for (const auto& component : object.components())
+        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && !component->IsDestroyed())
+            state = UiLayout::Combine(state, *group);
+    return state;
+}
+
 UiPlacement ScreenPlacement(const scene::World& world) {
     UiPlacement screen;
     screen.size = Canvas::ScreenSize(world);
@@ -50,8 +58,8 @@ void CollectChildren(scene::GameObject& object, const UiNode& parent, std::vecto
     for (scene::Transform* childTransform : object.transform().children()) {
         scene::GameObject& child = childTransform->gameObject();
         if (!child.activeInHierarchy()) continue;
-        UiLayout::GroupState state{parent.alpha, parent.interactable, parent.blocksRaycasts};
-        for (auto* group : child.GetComponents<CanvasGroup>()) state = UiLayout::Combine(state, *group);
+        const UiLayout::GroupState state =
+            WithGroupsOf(child, {parent.alpha, parent.interactable, parent.blocksRaycasts});
         UiNode node;
         node.object = &child;
         node.placement =
@@ -117,18 +125,21 @@ UiLayout::GroupState UiLayout::Combine(const GroupState& parent, const CanvasGro
 }
 
 UiLayout::GroupState UiLayout::Groups(const scene::GameObject& object) {
-    std::vector<const scene::GameObject*> chain;
-    for (const scene::Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
-    GroupState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (auto* group : (*it)->GetComponents<CanvasGroup>()) state = Combine(state, *group);
-    return state;
+    // From the top down, recursively rather than gathering the chain: hit tests allocate nothing.
+    const scene::Transform* parent = object.transform().parent();
+    return WithGroupsOf(object, parent ? Groups(parent->gameObject()) : GroupState{});
 }
 
 std::vector<UiNode> UiLayout::Collect(Canvas& canvas) {
     std::vector<UiNode> nodes;
+    Collect(canvas, nodes);
+    return nodes;
+}
+
+void UiLayout::Collect(Canvas& canvas, std::vector<UiNode>& nodes) {
+    nodes.clear();
     scene::GameObject& root = canvas.gameObject();
-    if (!root.activeInHierarchy()) return nodes;
+    if (!root.activeInHierarchy()) return;
     GroupState state = Groups(root);
     UiNode node;
     node.object = &root;
@@ -138,7 +149,6 @@ std::vector<UiNode> UiLayout::Collect(Canvas& canvas) {
     node.blocksRaycasts = state.blocksRaycasts;
     nodes.push_back(node);
     CollectChildren(root, node, nodes);
-    return nodes;
 }
 
 }  // namespace gb::engine::ui

@@ -45,6 +45,9 @@ public:
     // Every active object of the canvas, depth first in sibling order: the order to draw in (later
     // nodes on top) and, reversed, to hit-test in.
     static std::vector<UiNode> Collect(Canvas& canvas);
+    // The same into `nodes`, replacing what it held: a caller that keeps the list allocates
+    // nothing once it has grown.
+    static void Collect(Canvas& canvas, std::vector<UiNode>& nodes);
 };
 
 }  // namespace gb::engine::ui

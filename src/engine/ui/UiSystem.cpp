@@ -29,7 +29,6 @@ scene::Component* FindHandler(scene::GameObject* object) {
     return nullptr;
 }
 
-
 }  // namespace
 
 UiSystem::UiSystem(app::Engine& engine) : engine_(engine) {
@@ -55,24 +54,34 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 
 std::vector<Canvas*> UiSystem::Canvases() const {
     std::vector<Canvas*> out;
-    for (Canvas* canvas : canvases_)
-        if (canvas->isActiveAndEnabled() && UiLayout::RootCanvas(canvas->gameObject()) == canvas) out.push_back(canvas);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Canvases(out);
     return out;
 }
 
+void UiSystem::Canvases(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (Canvas* canvas : canvases_)
+        if (canvas->isActiveAndEnabled() && UiLayout::RootCanvas(canvas->gameObject()) == canvas) out.push_back(canvas);
+    // Insertion sort: stable like std::stable_sort, without its buffer, and a handful of canvases.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
+}
+
 UiSystem::Hit UiSystem::Raycast(glm::vec2 screenPoint) const {
-    auto canvases = Canvases();
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        auto nodes = UiLayout::Collect(**c);
-        for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+    Canvases(hitCanvases_);
+    for (auto c = hitCanvases_.rbegin(); c != hitCanvases_.rend(); ++c) {
+        UiLayout::Collect(**c, hitNodes_);
+        for (auto n = hitNodes_.rbegin(); n != hitNodes_.rend(); ++n) {
             if (!n->blocksRaycasts) continue;
             auto local = n->placement.ScreenToLocal(screenPoint);
             if (!local || !n->placement.Contains(screenPoint)) continue;
-            for (Graphic* graphic : n->object->GetComponents<Graphic>())
-                if (graphic->raycastTarget && graphic->isActiveAndEnabled() &&
+            for (const auto& component : n->object->components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (graphic && !component->IsDestroyed() && graphic->raycastTarget && graphic->isActiveAndEnabled() &&
                     graphic->HitsLocal(*local, n->placement.size, n->placement.pivot))
                     return {n->object, graphic, *c};
+            }
         }
     }
     return {};

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiNode.h"
 
 namespace gb::engine::app {
 class Engine;
@@ -44,6 +45,8 @@ public:
     // The outermost enabled canvases by ascending sortingOrder (ties: enabling order); canvases
     // inside other canvases are drawn as part of them.
     std::vector<Canvas*> Canvases() const;
+    // The same into `canvases`, replacing what it held.
+    void Canvases(std::vector<Canvas*>& canvases) const;
 
     // The topmost raycast-target graphic under a screen point: enabled, on an active object,
     // inside canvas groups that block raycasts, and touched by its shape.
@@ -60,6 +63,9 @@ private:
     app::Engine& engine_;
     int listenerId_ = 0;
     std::vector<Canvas*> canvases_;
+    // Kept between hit tests, which then allocate nothing.
+    mutable std::vector<Canvas*> hitCanvases_;
+    mutable std::vector<UiNode> hitNodes_;
     scene::Ref<scene::Component> pressHandler_;  // the press handler that got OnPointerDown
     scene::Ref<scene::Component> clickHandler_;  // the click handler under the press
     glm::vec2 pressPosition_{0};

@@ -16,8 +16,10 @@ void DebugLogAnalyticsPlatform::TrackGameEvent(const std::string& eventName) {
 
 void DebugLogAnalyticsPlatform::TrackGameEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
     std::string pairs;
-    for (const auto& [name, value] : parameters)
-        pairs += (pairs.empty() ? "" : ",") + Format("'{0}' = '{1}'", name, ToText(value));
+    for (const auto& [name, value] : parameters) {
+        if (!pairs.empty()) pairs += ',';
+        pairs += Format("'{0}' = '{1}'", name, ToText(value));
+    }
     engine::core::Log::Info("Debug Analytics: <color=green>" + eventName + ": (" + pairs + ")</color>");
 }
 

@@ -48,8 +48,10 @@ std::string GameAnalyticsEventRouter::PlayerCar() const {
 
 std::string GameAnalyticsEventRouter::EnemyCars() const {
     std::string names;
-    for (const cars::BotView* bot : characterViews_->Bots())
-        names += (names.empty() ? "" : "_") + std::string(EnumToString(bot->Type()));
+    for (const cars::BotView* bot : characterViews_->Bots()) {
+        if (!names.empty()) names += '_';
+        names += EnumToString(bot->Type());
+    }
     return names;
 }
 

@@ -1,6 +1,8 @@
 #include "game/analyticsrouters/PublisherEventsRouter.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -12,8 +14,10 @@
 #include "game/ads/RewardedAdWatched.h"
 #include "game/analyticsrouters/AdExt.h"
 #include "game/analyticsrouters/Parameters.h"
+#include "game/flow/GameStartedAwaiter.h"
 #include "game/levels/IAttemptProvider.h"
 #include "game/levels/ILevelProvider.h"
+#include "game/levels/ILevelStateProvider.h"
 #include "game/levels/ITimeCounterController.h"
 #include "game/signals/LevelStarted.h"
 #include "game/signals/TrackLevelCompliting.h"
@@ -27,6 +31,13 @@ void PublisherEventsRouter::Inject(engine::di::Injector& in) {
     in(signalBus_)(levelProvider_)(attemptProvider_)(timeCounters_)(characterViews_)(engine_);
     // The ranking comes with the battle; a game without one has no places to report.
     in.Optional()(characterPlacement_);
+    // The interrupted-level check needs the level's state, the pause notifications and the game's
+    // start; a game without them simply does not re-send.
+    tools::PauseTracker* pauseTracker = nullptr;
+    in.Optional()(levelState_);
+    in.Optional()(pauseTracker);
+    in.Optional()(gameStarted_);
+    pauseTracker_ = engine::scene::Ref<tools::PauseTracker>(pauseTracker);
 }
 
 void PublisherEventsRouter::Subscribe() {
@@ -38,9 +49,22 @@ void PublisherEventsRouter::Subscribe() {
     signalBus_->Subscribe<ads::RewardedAdStarted>(this, &PublisherEventsRouter::OnRewardedStarted);
     signalBus_->Subscribe<ads::InterstitialAdWatched>(this, &PublisherEventsRouter::OnInterstitialWatched);
     signalBus_->Subscribe<ads::RewardedAdWatched>(this, &PublisherEventsRouter::OnRewardedWatched);
+    *subscribed_ = true;
+    if (!levelState_) return;
+    if (auto* tracker = pauseTracker_.get())
+        pauseSubscription_ =
+            tracker->ApplicationPause().Subscribe([this](bool paused) { CheckSendLevelFinish(paused); });
+    if (gameStarted_)
+        gameStarted_->ExecuteAfterGameStarted([this, subscribed = subscribed_] {
+            if (*subscribed) TrySendLevelFinish();
+        });
 }
 
 void PublisherEventsRouter::Unsubscribe() {
+    *subscribed_ = false;
+    if (auto* tracker = pauseTracker_.get(); tracker && pauseSubscription_)
+        tracker->ApplicationPause().Unsubscribe(pauseSubscription_);
+    pauseSubscription_ = 0;
     signalBus_->Unsubscribe<flow::LevelStarted>(this, &PublisherEventsRouter::OnLevelStarted);
     signalBus_->Unsubscribe<flow::TrackLevelCompliting>(this, &PublisherEventsRouter::OnLevelCompleting);
     signalBus_->Unsubscribe<ads::InterstitialAdRequested>(this, &PublisherEventsRouter::OnInterstitialRequested);
@@ -69,6 +93,40 @@ void PublisherEventsRouter::OnLevelStarted() {
 }
 
 void PublisherEventsRouter::OnLevelCompleting() {
+    SendLevelFinish();
+    // Reported in this session: nothing is left for the next one.
+    if (levelState_ && ShouldSendLevelFinish().Value()) ShouldSendLevelFinish().SetValue(false);
+}
+
+tools::PlayerPrefsStoredValue<bool>& PublisherEventsRouter::ShouldSendLevelFinish() {
+    if (!shouldSendLevelFinish_) shouldSendLevelFinish_.emplace(engine_->preferences(), kShouldSendLevelFinishKey, false);
+    return *shouldSendLevelFinish_;
+}
+
+void PublisherEventsRouter::CheckSendLevelFinish(bool isPaused) {
+    const levels::LevelState state = levelState_->CurrentState();
+    engine::core::Log::Info(Format("Check send level finish: IsPaused: {0} State: {1}", isPaused, state));
+    using levels::LevelState;
+    if (!isPaused || (state != LevelState::Started && state != LevelState::Completing && state != LevelState::Failing))
+        return;
+    engine::core::Log::Info("Should send level finish in next session");
+    ShouldSendLevelFinish().SetValue(true);
+}
+
+// Sent once: the flag is cleared first, so a failure to build the event cannot repeat it forever.
+void PublisherEventsRouter::TrySendLevelFinish() {
+    const bool shouldSend = ShouldSendLevelFinish().Value();
+    engine::core::Log::Info(Format("Should send level finish: {0}", shouldSend));
+    if (!shouldSend) return;
+    ShouldSendLevelFinish().SetValue(false);
+    try {
+        SendLevelFinish();
+    } catch (const std::exception& e) {
+        engine::core::Log::Exception(e);
+    }
+}
+
+void PublisherEventsRouter::SendLevelFinish() {
     const std::int32_t placement = characterPlacement_ ? characterPlacement_->GetPlayerPlacements() : 0;
     const auto count =
         static_cast<float>(characterPlacement_ ? characterPlacement_->GetCharacterPlacement().size() : 0);

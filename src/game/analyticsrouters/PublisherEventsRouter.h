@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/ads/AdFormat.h"
 #include "game/analyticsrouters/LevelEventFacts.h"
 #include "game/analyticsrouters/TaggedEventsRouter.h"
+#include "game/tools/Event.h"
+#include "game/tools/PauseTracker.h"
+#include "game/tools/PlayerPrefsStoredValue.h"
 
 namespace gb::engine::app {
 class Engine;
@@ -17,8 +21,12 @@ class SignalBus;
 namespace gb::levels {
 class ILevelProvider;
 class IAttemptProvider;
+class ILevelStateProvider;
 class ITimeCounterController;
 }  // namespace gb::levels
+namespace gb::flow {
+class GameStartedAwaiter;
+}
 namespace gb::spawning {
 class ICharacterPlacement;
 class ICharacterViewsProvider;
@@ -35,9 +43,12 @@ struct RewardedAdWatched;
 namespace gb::analytics {
 
 // The publisher's level and ad events, in its naming scheme, each sent to Firebase and then
-// to AppMetrica.
+// to AppMetrica. A level interrupted by the application going to the background may never
+// report its finish in this session; it is then sent once at the start of the next one.
 class PublisherEventsRouter : public TaggedEventsRouter {
 public:
+    static constexpr const char* kShouldSendLevelFinishKey = "should_send_level_finish";
+
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;
 
     void Inject(engine::di::Injector& in);
@@ -48,9 +59,16 @@ public:
     void Subscribe() override;
     void Unsubscribe() override;
 
+    // The application paused (or resumed): a level still being played may finish unreported.
+    void CheckSendLevelFinish(bool isPaused);
+    // At the start of a session: the finish the previous one could not report, if any.
+    void TrySendLevelFinish();
+
 private:
     void OnLevelStarted();
     void OnLevelCompleting();
+    void SendLevelFinish();
+    tools::PlayerPrefsStoredValue<bool>& ShouldSendLevelFinish();
     void OnInterstitialRequested(const ads::InterstitialAdRequested& signal);
     void OnRewardedRequested(const ads::RewardedAdRequested& signal);
     void OnInterstitialStarted(const ads::InterstitialAdStarted& signal);
@@ -71,6 +89,13 @@ private:
     spawning::ICharacterPlacement* characterPlacement_ = nullptr;
     engine::app::Engine* engine_ = nullptr;
     spawning::ICharacterViewsProvider* characterViews_ = nullptr;
+    levels::ILevelStateProvider* levelState_ = nullptr;
+    engine::scene::Ref<tools::PauseTracker> pauseTracker_;
+    tools::Event<bool>::Token pauseSubscription_ = 0;
+    flow::GameStartedAwaiter* gameStarted_ = nullptr;
+    std::optional<tools::PlayerPrefsStoredValue<bool>> shouldSendLevelFinish_;
+    // Set while subscribed: the start-of-session check may come after Unsubscribe.
+    std::shared_ptr<bool> subscribed_ = std::make_shared<bool>(false);
 };
 
 }  // namespace gb::analytics

@@ -14,16 +14,11 @@ void Locator::VisitReceiversOf(engine::physics::Rigidbody& body, const LocationV
     const float distance = glm::length(toward);
     result.direction = distance > 0 ? toward / distance : glm::vec3(0);
     result.rbVelocity = body.velocity();
-    // By index: a receiver's handlers may add components while it is being visited.
-    const auto& components = body.gameObject().components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        engine::scene::Component* component = components[i].get();
-        if (component->IsDestroyed()) continue;
-        if (auto* hittable = dynamic_cast<combat::IHittable*>(component)) {
-            result.hittable = hittable;
-            visit(result);
-        }
-    }
+    // Found once per body and kept: locators ask for the same cars every step.
+    body.gameObject().ForEachCachedComponent<combat::IHittable>([&](combat::IHittable& hittable) {
+        result.hittable = &hittable;
+        visit(result);
+    });
 }
 
 }  // namespace gb::attacks

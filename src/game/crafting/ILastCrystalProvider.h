@@ -11,7 +11,8 @@ public:
     virtual ~ILastCrystalProvider() = default;
 
     virtual const std::string& LastCrystal() const = 0;
-    // The last crystal as a car type; throws ArgumentError when the stored text names none.
+    // The last crystal as a car type. A stored text that names none is an error line and goes
+    // back to the default crystal.
     virtual cars::CarType LastCrystalEnum() const = 0;
     virtual void SetLastCrystal(const std::string& crystal) = 0;
 };

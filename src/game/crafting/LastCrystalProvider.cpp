@@ -1,7 +1,7 @@
 #include "game/crafting/LastCrystalProvider.h"
 
 #include "engine/core/EnumNames.h"
-#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 namespace gb::crafting {
 
@@ -15,10 +15,13 @@ const std::string& LastCrystalProvider::LastCrystal() const {
 }
 
 cars::CarType LastCrystalProvider::LastCrystalEnum() const {
-    const std::string& crystal = LastCrystal();
+    const std::string crystal = LastCrystal();
     // Crystal ids match car type names exactly, case included.
     if (auto type = EnumFromString<cars::CarType>(crystal); type && EnumToString(*type) == crystal) return *type;
-    throw ArgumentError("The last crystal \"" + crystal + "\" is not a car type");
+    // A preference spoilt outside the game must not keep every level from starting.
+    engine::core::Log::Error("The last crystal \"" + crystal + "\" is not a car type; it is " + kDefault + " again");
+    Stored().SetValue(std::string(kDefault));
+    return *EnumFromString<cars::CarType>(kDefault);
 }
 
 void LastCrystalProvider::SetLastCrystal(const std::string& crystal) {

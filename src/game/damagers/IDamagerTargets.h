@@ -8,7 +8,7 @@ namespace gb::damagers {
 // implements it, so the damagers do not depend on the spawning.
 class IDamagerTargets {
 public:
-    using TargetList = tools::InlineList<const IDamagerOwner*, 16>;
+    using TargetList = tools::InlineList<const IDamagerOwner*, 32>;
 
     virtual ~IDamagerTargets() = default;
 

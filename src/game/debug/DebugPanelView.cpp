@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HapticDevice.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderDevice.h"
 #include "game/debug/DebugPanel.h"
+#include "game/debug/HotKeys.h"
 #include "imgui.h"
 
 namespace gb::debug {
@@ -41,6 +43,7 @@ void DebugPanelView::Dispose() {
 
 void DebugPanelView::Tick() {
     frameTimes_.Add(engine_->clock().unscaledDeltaTime() * 1000.f);
+    HotKeys::Poll(engine_->keyboard(), *panel_);
 }
 
 void DebugPanelView::Build() {
@@ -63,6 +66,11 @@ void DebugPanelView::Build() {
         }
         if (ImGui::BeginTabItem("Device")) {
             BuildDevice();
+            ImGui::EndTabItem();
+        }
+        if (ImGui::BeginTabItem("Hot keys")) {
+            Fact("F1", "this panel");
+            for (const auto& binding : HotKeys::Bindings()) Fact(binding.keyName.c_str(), binding.action);
             ImGui::EndTabItem();
         }
         ImGui::EndTabBar();
@@ -125,6 +133,12 @@ void DebugPanelView::BuildFrameTimes() {
                      {ImGui::GetContentRegionAvail().x, ImGui::GetFontSize() * 6});
     Fact("Worst frame", Number(frameTimes_.Worst(), 2) + " ms");
     Fact("Target", std::to_string(engine.info().targetFrameRate) + " fps");
+    // The frame rate a phone is held to, to see how the game plays on a slower one.
+    for (int rate : {30, 60, 120}) {
+        ImGui::SameLine();
+        if (ImGui::RadioButton((std::to_string(rate) + "##target").c_str(), engine.info().targetFrameRate == rate))
+            engine.info().targetFrameRate = rate;
+    }
     Fact("Time scale", Number(engine.clock().timeScale(), 2));
     Fact("Frame", std::to_string(engine.clock().frameCount()));
     const auto& stats = engine::render::RenderDevice::Of(engine).stats();
@@ -147,6 +161,7 @@ void DebugPanelView::BuildDevice() {
     Fact("Data", info.dataDirectory.string());
     Fact("Renderer", engine::render::RenderDevice::Of(engine).Describe());
     Fact("Audio", engine::audio::AudioDevice::Of(engine).Describe());
+    Fact("Haptics", engine::app::HapticDevice::Of(engine).Describe());
     for (const auto& [name, value] : engine.platform().DeviceFacts()) Fact(name.c_str(), value);
 }
 

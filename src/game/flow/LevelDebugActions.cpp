@@ -11,6 +11,7 @@
 #include "game/signals/LevelFailed.h"
 #include "game/signals/LevelFailing.h"
 #include "game/signals/LevelRestarting.h"
+#include "game/signals/ProcessFail.h"
 #include "game/signals/SwitchingToGame.h"
 #include "game/levels/ILevelProvider.h"
 
@@ -27,6 +28,7 @@ void LevelDebugActions::Initialize() {
     panel_->AddButton(kPage, {"Level complete", fire(LevelCompleting{})});
     panel_->AddButton(kPage, {"Next", fire(LevelCompleted{})});
     panel_->AddButton(kPage, {"Level fail", fire(LevelFailing{})});
+    panel_->AddButton(kPage, {"Process fail", fire(ProcessFail{})});
     panel_->AddButton(kPage, {"Restart", fire(LevelFailed{})});
     panel_->AddButton(kPage, {"Level restart", fire(LevelRestarting{})});
     panel_->AddNumberAction(kPage, {"Choose level", [this](int n) { ChooseLevel(n); }});

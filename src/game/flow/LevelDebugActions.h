@@ -16,7 +16,7 @@ namespace gb::flow {
 
 // The debug panel's "Level" page: drives the level flow by hand (and headless runs by
 // --debug-action). Besides standing in for the buttons of the game's windows, these are the only
-// senders of LevelFailing and LevelRestarting.
+// senders of ProcessFail, LevelFailing and LevelRestarting.
 class LevelDebugActions : public engine::di::IInitializable {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;

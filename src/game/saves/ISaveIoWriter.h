@@ -10,7 +10,8 @@ namespace gb::saves {
 class ISaveIoWriter {
 public:
     virtual ~ISaveIoWriter() = default;
-    // Whether the bytes were stored; failures are logged by the store.
+    // Whether the bytes were stored; failures are logged by the store. The save worker calls it
+    // from its worker threads, one call at a time.
     virtual engine::async::Task<bool> Write(std::string bytes, std::string_view key = {}) = 0;
 };
 

@@ -20,6 +20,7 @@ void LocalSaveWorker::Inject(engine::di::Injector& in) {
 }
 
 Task<std::optional<std::string>> LocalSaveWorker::Read(std::string_view) {
+    std::lock_guard lock(mutex_);
     auto bytes = SafeFile::Read(filename_);
     std::error_code ec;
     if (!bytes && std::filesystem::exists(filename_, ec))
@@ -30,6 +31,7 @@ Task<std::optional<std::string>> LocalSaveWorker::Read(std::string_view) {
 }
 
 Task<std::optional<std::string>> LocalSaveWorker::ReadBackup(std::string_view) {
+    std::lock_guard lock(mutex_);
     const std::filesystem::path backup = SafeFile::BackupPath(filename_);
     std::ifstream in(backup, std::ios::binary);
     if (!in) return Task<std::optional<std::string>>::FromResult(std::nullopt);
@@ -42,6 +44,7 @@ Task<std::optional<std::string>> LocalSaveWorker::ReadBackup(std::string_view) {
 }
 
 Task<bool> LocalSaveWorker::Write(std::string bytes, std::string_view) {
+    std::lock_guard lock(mutex_);
     // SafeFile logs the reason of a failure as an error; the previous save stays in place.
     if (hold_ == BackupHold::None) return Task<bool>::FromResult(SafeFile::Write(filename_, bytes));
     const bool written = SafeFile::ReplaceKeepingBackup(filename_, bytes);
@@ -50,6 +53,7 @@ Task<bool> LocalSaveWorker::Write(std::string bytes, std::string_view) {
 }
 
 void LocalSaveWorker::KeepLastReadAsBackup() {
+    std::lock_guard lock(mutex_);
     if (!lastRead_) return;
     // Rewriting the backup with what it already holds (it was what was read) changes nothing.
     if (SafeFile::ReplaceKeepingBackup(SafeFile::BackupPath(filename_), *lastRead_)) hold_ = BackupHold::ForThisRun;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,7 @@ private:
     enum class BackupHold { None, UntilCommitted, ForThisRun };
 
     std::filesystem::path filename_;
+    std::mutex mutex_;  // the file and the two members below
     std::optional<std::string> lastRead_;
     BackupHold hold_ = BackupHold::None;
 };

@@ -2,9 +2,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
-#include "engine/async/MainThread.h"
-#include "engine/async/ThreadPool.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -21,7 +20,7 @@ std::mutex& SaveLock() {
     return lock;
 }
 
-// Packing takes milliseconds; a pool stuck behind slow work must not hold the game's exit forever.
+// A save takes milliseconds; a pool stuck behind slow work must not hold the game's exit forever.
 constexpr auto kFlushWait = std::chrono::seconds(10);
 
 }  // namespace
@@ -35,58 +34,38 @@ void SaveWorker::Write(const SaveData& save) {
     if (!model) throw ArgumentError("Only a save holding a model can be written");
     const std::uint64_t number = ++nextSave_;
     {
-        std::lock_guard lock(packing_->mutex);
-        ++packing_->inFlight;
+        std::lock_guard lock(inFlight_->mutex);
+        ++inFlight_->count;
     }
     pool_->Enqueue(
-        [packing = packing_, packer = packer_, parser = parser_, model, number, self = weak_from_this()] {
+        [inFlight = inFlight_, packer = packer_, parser = parser_, local = local_, remote = remote_, model, number] {
             std::optional<std::string> bytes;
             try {
                 bytes = packer->Pack(parser->ToJson(*model));
             } catch (const std::exception& error) {
                 Log::Error("Save could not be packed: " + Log::Describe(error));
             }
-            {
-                std::lock_guard lock(packing->mutex);
-                if (bytes) packing->ready.emplace(number, std::move(*bytes));
-                --packing->inFlight;
-            }
-            packing->finished.notify_all();
             if (bytes) {
-                engine::async::MainThread::Post([self] {
-                    if (auto worker = self.lock()) worker->CommitReady();
-                });
+                std::lock_guard lock(SaveLock());
+                // A newer save may have been committed while this one was packed.
+                if (number > inFlight->lastCommitted) {
+                    inFlight->lastCommitted = number;
+                    local->Write(*bytes);
+                    remote->Write(std::move(*bytes));
+                }
             }
+            {
+                std::lock_guard lock(inFlight->mutex);
+                --inFlight->count;
+            }
+            inFlight->finished.notify_all();
         });
 }
 
 void SaveWorker::Flush() {
-    {
-        std::unique_lock lock(packing_->mutex);
-        if (!packing_->finished.wait_for(lock, kFlushWait, [&] { return packing_->inFlight == 0; }))
-            Log::Error("Saves were still being packed when they had to be written");
-    }
-    CommitReady();
-}
-
-void SaveWorker::CommitReady() {
-    std::uint64_t number;
-    std::string bytes;
-    {
-        std::lock_guard lock(packing_->mutex);
-        if (packing_->ready.empty()) return;
-        auto newest = std::prev(packing_->ready.end());
-        number = newest->first;
-        bytes = std::move(newest->second);
-        packing_->ready.clear();
-    }
-    if (number <= lastCommitted_) return;  // a newer save is already in the stores
-    lastCommitted_ = number;
-    {
-        std::lock_guard lock(SaveLock());
-        local_->Write(bytes);
-    }
-    remote_->Write(std::move(bytes));
+    std::unique_lock lock(inFlight_->mutex);
+    if (!inFlight_->finished.wait_for(lock, kFlushWait, [&] { return inFlight_->count == 0; }))
+        Log::Error("Saves were still being written when they had to be on disk");
 }
 
 }  // namespace gb::saves

@@ -1,10 +1,8 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
-#include <string>
 
 #include "engine/async/ThreadPool.h"
 #include "engine/di/Injector.h"
@@ -16,43 +14,41 @@
 
 namespace gb::saves {
 
-// Writes saves: the model is packed (serialised, encrypted) on a worker thread, then committed on
-// the main thread to the local store, under the process-wide save lock, and to the remote store.
-// Packing runs on a pool of several threads, so saves may finish packing out of order; a save is
-// committed only when it is newer than the last one committed, so an older save never replaces a
-// newer one on disk.
-class SaveWorker : public ISaveWorker, public engine::di::IDisposable, public std::enable_shared_from_this<SaveWorker> {
+// Writes saves off the main thread: a worker packs the model (serialises, encrypts) and then
+// commits it to the local store and to the remote store, under the process-wide save lock, so
+// the file's flush to the device never stalls a frame. Packing runs on a pool of several
+// threads, so saves may finish packing out of order; a save is committed only when it is newer
+// than the last one committed, so an older save never replaces a newer one on disk. The stores
+// are therefore written from worker threads, one commit at a time.
+class SaveWorker : public ISaveWorker, public engine::di::IDisposable {
 public:
     using Interfaces = engine::di::Interfaces<ISaveWorker, engine::di::IDisposable>;
 
     void Inject(engine::di::Injector& in);
 
-    // Throws ArgumentError for a save without a model.
+    // Returns at once. Throws ArgumentError for a save without a model.
     void Write(const SaveData& save) override;
-    // Waits for the saves being packed and commits the newest now, instead of in a later frame.
-    // Main thread only.
+    // Waits until every save given so far is packed and committed (or failed). Main thread only.
     void Flush();
-    // Nothing written is lost when the game closes: pending saves are flushed.
+    // Nothing written is lost when the game closes: the saves in flight are waited for.
     void Dispose() override { Flush(); }
 
 private:
-    struct Packing {
+    struct InFlight {
         std::mutex mutex;
         std::condition_variable finished;
-        int inFlight = 0;
-        std::map<std::uint64_t, std::string> ready;  // packed bytes by save number
+        int count = 0;
+        std::uint64_t lastCommitted = 0;  // under the save lock
     };
 
-    void CommitReady();
-
     engine::async::ThreadPool* pool_ = nullptr;
-    ISaveIoWorker* local_ = nullptr;
-    ISaveIoWorker* remote_ = nullptr;
+    // Shared with the jobs, which may outlive this worker when the game's exit gives up waiting.
+    std::shared_ptr<ISaveIoWorker> local_;
+    std::shared_ptr<ISaveIoWorker> remote_;
     std::shared_ptr<ISavePacker> packer_;
     std::shared_ptr<ISaveParser> parser_;
-    std::shared_ptr<Packing> packing_ = std::make_shared<Packing>();
-    std::uint64_t nextSave_ = 0;       // main thread only
-    std::uint64_t lastCommitted_ = 0;  // main thread only
+    std::shared_ptr<InFlight> inFlight_ = std::make_shared<InFlight>();
+    std::uint64_t nextSave_ = 0;  // main thread only
 };
 
 }  // namespace gb::saves

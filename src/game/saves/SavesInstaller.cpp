@@ -17,9 +17,9 @@
 //   SaveableComponent::ScheduleSave -> SaveScheduler (one save per frame, in the late tick,
 //   dropped while ISaveContext is blocked) -> ISaver::CreateSave (every saveable's block) ->
 //   SaveWorker::Write: on the engine's thread pool ISaveParser::ToJson and ISavePacker::Pack,
-//   then on the main thread the newest packed save is committed to the Local store (under the
-//   save lock, SafeFile replace) and to the Remote store. SaveWorker::Dispose flushes what is
-//   still packing when the game closes.
+//   then, on the same worker and under the save lock, the save (unless a newer one got there
+//   first) is committed to the Local store (SafeFile replace) and to the Remote store.
+//   SaveWorker::Dispose waits for the saves still in flight when the game closes.
 #include "game/saves/SavesInstaller.h"
 
 #include <algorithm>

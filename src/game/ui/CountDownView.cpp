@@ -17,10 +17,13 @@ engine::async::Task<void> CountDownView::CountDown() {
     engine::scene::Transform& pop = go->transform();
     sequence_ = Tweens::Sequence(engine::tween::TweenManager::Of(gameObject()));
     const std::vector<std::string> shown = steps.empty() ? std::vector<std::string>{""} : steps;
-    for (const std::string& step : shown) {
+    for (std::size_t index = 0; index < shown.size(); ++index) {
         engine::scene::Ref<engine::ui::Text> text = label;
-        sequence_.AppendCallback([text, step] {
+        const bool last = index + 1 == shown.size();
+        engine::scene::Ref<CountDownView> self(this);
+        sequence_.AppendCallback([self, text, step = shown[index], index, last] {
             if (text) text->SetText(step);
+            if (self) self->OnStep.Invoke(index, last);
         });
         sequence_.Append(Tweens::Scale(pop, 1.f, 0.1f).SetEase(Ease::OutQuad));
         sequence_.AppendInterval(0.3f);

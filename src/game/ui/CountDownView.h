@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
+#include "game/tools/Event.h"
 #include "game/tools/InjectableView.h"
 
 namespace gb::ui {
@@ -18,6 +19,8 @@ public:
     engine::scene::Ref<engine::scene::GameObject> go;
     engine::scene::Ref<engine::ui::Text> label;
     std::vector<std::string> steps{"3", "2", "1", "GO"};
+    // Each step as it pops: its index and whether it is the last.
+    tools::Event<std::size_t, bool> OnStep;
 
     void Awake() override;
     // Ends a count still running, then counts; the task ends with the count (at once when there

@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "game/signals/CraftingEnded.h"
+#include "game/signals/CraftingHandsChanged.h"
 #include "game/signals/SwitchingToGame.h"
 #include "game/ui/ButtonBinding.h"
 #include "game/ui/SettingsWindow.h"
@@ -22,8 +24,17 @@ void CraftingWindow::Awake() {
 }
 
 void CraftingWindow::Start() {
+    signalBus_->Subscribe<flow::CraftingEnded>(this, &CraftingWindow::StartGame);
+    signalBus_->Subscribe<flow::CraftingHandsChanged>(this, &CraftingWindow::DisableStarsSpawners);
+    subscribed_ = true;
     for (auto& spawner : starsSpawners)
         if (spawner) spawner->StartSpawning();
+}
+
+void CraftingWindow::OnDestroy() {
+    if (!subscribed_) return;
+    signalBus_->Unsubscribe<flow::CraftingEnded>(this, &CraftingWindow::StartGame);
+    signalBus_->Unsubscribe<flow::CraftingHandsChanged>(this, &CraftingWindow::DisableStarsSpawners);
 }
 
 void CraftingWindow::OnWindowOpened() {
@@ -34,6 +45,11 @@ void CraftingWindow::StartGame() {
     if (IsClosing()) return;  // a second tap while it fades out must not start the level twice
     signalBus_->Fire(flow::SwitchingToGame{});
     Close();
+}
+
+void CraftingWindow::OpenSettingsWindow() {
+    if (IsClosing() || uiBuilder_->FindWindow<SettingsWindow>()) return;
+    uiBuilder_->CreateWindow<SettingsWindow>();
 }
 
 void CraftingWindow::DisableStarsSpawners() {

@@ -14,8 +14,8 @@ namespace gb::ui {
 class StarsSpawner;
 class UiBuilder;
 
-// The home screen over the crafting room: its start button begins the current level, and the
-// stars rise behind the desk while it is open.
+// The home screen over the crafting room: its start button begins the current level, as does
+// the end of a crafting presentation, and the stars rise behind the desk while it is open.
 class CraftingWindow : public Window<> {
 public:
     engine::scene::Ref<engine::ui::Button> startButton;
@@ -26,11 +26,12 @@ public:
     void Awake() override;
     void OnWindowOpened() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Fires SwitchingToGame, then closes.
     void StartGame();
-    // Settings are reached from the home window; here it does nothing.
-    void OpenSettingsWindow() {}
+    // Opens the settings window over this one, unless it is open already.
+    void OpenSettingsWindow();
     void DisableStarsSpawners();
     // Closes the settings window with it.
     void BeforeClosing() override;
@@ -46,6 +47,7 @@ public:
 private:
     UiBuilder* uiBuilder_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
+    bool subscribed_ = false;
 };
 
 }  // namespace gb::ui

@@ -13,6 +13,8 @@
 #include "game/ui/CurrencyIndicator.h"
 #include "game/ui/CurrentLevelDescription.h"
 #include "game/ui/DefaultFader.h"
+#include "game/ui/FakeAdWindow.h"
+#include "game/ui/FakeBannerPanel.h"
 #include "game/ui/FormattedLabel.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/HealthBarsView.h"
@@ -29,6 +31,7 @@
 #include "game/ui/NotificationIcon.h"
 #include "game/ui/OneClickButton.h"
 #include "game/ui/PriceIndicator.h"
+#include "game/ui/ReviveWindow.h"
 #include "game/ui/RightLeftFader.h"
 #include "game/ui/SafeAreaScaler.h"
 #include "game/ui/SettingsWindow.h"
@@ -84,6 +87,9 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<LeaderboardPlace>();
     ComponentRegistry::Register<HealthBarsView>();
     ComponentRegistry::Register<WorldAnchoredElement>();
+    ComponentRegistry::Register<ReviveWindow>();
+    ComponentRegistry::Register<FakeAdWindow>();
+    ComponentRegistry::Register<FakeBannerPanel>();
 }
 
 }  // namespace gb::ui

@@ -66,6 +66,12 @@ std::shared_ptr<const engine::scene::Template> UiBuilder::FindTemplate(const std
     return it->second;
 }
 
+engine::scene::GameObject& UiBuilder::SpawnElement(const engine::scene::Template& source, UiRootType rootType) {
+    engine::scene::InstantiateOptions placement;
+    placement.parent = &FindRoot(rootType).WindowsParent();
+    return container_->InstantiatePrefab(source, placement);
+}
+
 Window<>& UiBuilder::Create(const WindowClass& cls, UiRootType rootType, std::shared_ptr<IWindowOptions> options,
                             bool withBackground) {
     UiRoot& root = FindRoot(rootType);

@@ -53,6 +53,9 @@ public:
     }
     // A short message in a pop-up of the Local root, without a background.
     InfoPopUp& ShowInfoPopUp(std::string text);
+    // A UI element that is not a window (a banner strip), made through the container on top of
+    // the root's windows; the caller owns it.
+    engine::scene::GameObject& SpawnElement(const engine::scene::Template& source, UiRootType rootType);
 
     bool IsAnyWindowsOpened() const override { return !Live().empty(); }
     // The open windows, oldest first. A window destroyed without closing (its scene went away)

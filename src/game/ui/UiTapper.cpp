@@ -56,12 +56,15 @@ bool UiTapper::Tap(std::string_view path) {
     }
     const auto placement = engine::ui::UiLayout::Resolve(*target);
     const auto rect = placement.localRect();
-    const glm::vec2 centre = placement.LocalToScreen({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    TapAt(placement.LocalToScreen({rect.x + rect.width / 2, rect.y + rect.height / 2}));
+    return true;
+}
+
+void UiTapper::TapAt(glm::vec2 screenPoint) {
     if (!finger_) finger_.emplace(engine_->pointer());
     if (finger_->isDown()) finger_->Release();
-    finger_->Press(centre);
+    finger_->Press(screenPoint);
     framesToRelease_ = kHoldFrames;
-    return true;
 }
 
 void UiTapper::Tick() {

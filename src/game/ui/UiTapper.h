@@ -38,6 +38,8 @@ public:
 
     // False (with an error line naming the path) when there is nothing shown at the path.
     bool Tap(std::string_view path);
+    // A finger down at a screen point, lifted a few frames later: what the room's scripted taps use.
+    void TapAt(glm::vec2 screenPoint);
     // The element at a path below the windows on screen, or nullptr.
     engine::scene::GameObject* Find(std::string_view path) const;
 

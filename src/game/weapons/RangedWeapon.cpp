@@ -11,32 +11,26 @@
 namespace gb::weapons {
 
 void RangedWeapon::Start() {
-    animator_ = &CharacterAnimator();
-    engine::scene::Ref<RangedWeapon> self(this);
-    startSubscription_ = animator_->AttackStarted().Subscribe([self] {
-        if (auto* weapon = self.get()) weapon->StartAttack();
-    });
-    endSubscription_ = animator_->AttackEnded().Subscribe([self] {
-        if (auto* weapon = self.get()) weapon->EndAttack();
-    });
+    clip_.Bind(CharacterAnimator(), *this, &RangedWeapon::StartAttack, &RangedWeapon::EndAttack);
     if (auto* strategy = fireStrategy.get()) strategy->Configure(gameObject());
 }
 
 void RangedWeapon::OnDestroy() {
     Weapon::OnDestroy();
-    // When the whole car goes, the animator may already be gone.
-    if (auto* animator = animator_.get()) {
-        animator->AttackStarted().Unsubscribe(startSubscription_);
-        animator->AttackEnded().Unsubscribe(endSubscription_);
-    }
+    clip_.Release();
+}
+
+FireStrategy& RangedWeapon::Strategy() const {
+    auto* strategy = fireStrategy.get();
+    if (!strategy) throw InvalidOperationError("Weapon on '" + gameObject().name() + "' has no fire strategy");
+    return *strategy;
 }
 
 void RangedWeapon::StartAttack() {
     if (!isActiveAndEnabled()) return;
-    auto* strategy = fireStrategy.get();
-    if (!strategy) throw InvalidOperationError("Weapon on '" + gameObject().name() + "' has no fire strategy");
+    FireStrategy& strategy = Strategy();
     ++shots_;
-    for (const glm::vec3& direction : strategy->GetDirections()) FireBullet(direction);
+    for (const glm::vec3& direction : strategy.GetDirections()) FireBullet(direction);
 }
 
 void RangedWeapon::FireBullet(glm::vec3 direction) {

@@ -6,9 +6,9 @@
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
 #include "game/damagers/DamagerType.h"
+#include "game/weapons/AttackClipLink.h"
 #include "game/weapons/DamagerWeapon.h"
 #include "game/weapons/FireStrategy.h"
-#include "game/weapons/IWeaponAnimator.h"
 
 namespace gb::damagers {
 class Bullet;
@@ -44,13 +44,15 @@ public:
 protected:
     // One volley. A hidden weapon (its car has died) fires nothing.
     virtual void StartAttack();
+    // Counts one volley.
+    void AddShot() { ++shots_; }
+    // The fire strategy; InvalidOperationError names the weapon when it has none.
+    FireStrategy& Strategy() const;
     void FireBullet(glm::vec3 direction);
     virtual damagers::Bullet& SpawnBullet();
 
 private:
-    engine::scene::Ref<IWeaponAnimator> animator_;
-    tools::Event<>::Token startSubscription_ = 0;
-    tools::Event<>::Token endSubscription_ = 0;
+    AttackClipLink clip_;
     int shots_ = 0;
 };
 

@@ -21,6 +21,11 @@ IWeaponAnimator& Weapon::CharacterAnimator() const {
     return characterView().WeaponAnimator();
 }
 
+std::string Weapon::CarName() const {
+    auto* car = characterView_.get();
+    return car ? car->Entity().gameObject().name() : gameObject().name();
+}
+
 void Weapon::Awake() {
     characterView_ = gameObject().GetComponentInParent<IWeaponOwner>();
     if (!characterView_) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/combat/Hit.h"
@@ -57,6 +59,10 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+protected:
+    // The name of the car this weapon is on (the weapon's own without a car), for messages.
+    std::string CarName() const;
 
 private:
     engine::scene::Ref<IWeaponOwner> characterView_;

@@ -151,6 +151,38 @@ TEST_F(CallbacksTest, LeavingTheWorldMidContactEndsItForTheOtherSide) {
     }
 }
 
+// Hears only the end of a trigger contact.
+class ExitListener : public scene::Behaviour {
+public:
+    void OnTriggerExit(Collider& other) override { exits.push_back(other.gameObject().name()); }
+    std::vector<std::string> exits;
+};
+// Inherits every contact hook from ContactLog without naming any.
+class InheritedLog : public ContactLog {};
+
+TEST_F(CallbacksTest, ReceiversThatComeGoOrPauseMidContactHearWhatFollows) {
+    ContactLog& zone = Zone();
+    Rigidbody& ball = Glider("Ball", -3, 4);
+    scene::GameObject& ballObject = ball.gameObject();
+    auto& early = ballObject.AddComponent<ContactLog>();
+    auto& going = ballObject.AddComponent<ContactLog>();
+    Seconds(0.75f);  // inside the zone
+    ASSERT_EQ(zone.Changes(), (Strings{"TriggerEnter Ball"}));
+    const auto heardBefore = early.entries.size();
+
+    early.SetEnabled(false);
+    world().DestroyImmediate(going);
+    auto& late = ballObject.AddComponent<InheritedLog>();
+    auto& exitOnly = zone.gameObject().AddComponent<ExitListener>();
+    Seconds(1.5f);
+
+    EXPECT_EQ(early.entries.size(), heardBefore);
+    EXPECT_EQ(late.Changes(), (Strings{"TriggerExit Zone"}));
+    EXPECT_GT(late.Count("TriggerStay Zone"), 0);
+    EXPECT_EQ(exitOnly.exits, (Strings{"Ball"}));
+    EXPECT_EQ(zone.Changes(), (Strings{"TriggerEnter Ball", "TriggerExit Ball"}));
+}
+
 // Destroys or hides objects from inside its callbacks.
 class Wrecker : public ContactLog {
 public:

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/string_cast.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/scene/SceneFixture.h"
 
@@ -109,6 +113,102 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
     EXPECT_EQ(b.transform().parent(), nullptr);
     item.transform().SetParent(&item.transform());
     EXPECT_EQ(item.transform().parent(), &b.transform());
+}
+
+// World poses are cached; after any change here or above, every transform must read what its
+// chain of local poses gives.
+struct RecomputedPose {
+    glm::mat4 matrix{1};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1};
+};
+RecomputedPose Recompute(const Transform& t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                            glm::scale(glm::mat4(1), t.localScale());
+    if (!t.parent()) return {local, t.localRotation(), t.localScale()};
+    const RecomputedPose above = Recompute(*t.parent());
+    return {above.matrix * local, above.rotation * t.localRotation(), above.scale * t.localScale()};
+}
+
+::testing::AssertionResult MatchesItsChain(const Transform& t) {
+    const RecomputedPose expected = Recompute(t);
+    const glm::vec3 position(expected.matrix[3]);
+    if (!Near(t.position(), position, 1e-4f) || !Near(t.lossyScale(), expected.scale, 1e-5f) ||
+        std::abs(std::abs(glm::dot(t.rotation(), expected.rotation)) - 1) > 1e-5f ||
+        !Near(t.TransformPoint({1, 2, 3}), glm::vec3(expected.matrix * glm::vec4(1, 2, 3, 1)), 1e-4f))
+        return ::testing::AssertionFailure()
+               << t.gameObject().name() << " reads " << glm::to_string(t.position()) << " "
+               << glm::to_string(t.rotation()) << " " << glm::to_string(t.lossyScale()) << ", its chain gives "
+               << glm::to_string(position) << " " << glm::to_string(expected.rotation) << " "
+               << glm::to_string(expected.scale);
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(TransformTest, CachedWorldPosesFollowEveryChangeInTheirChain) {
+    // A chain of eight under Root, and a second root to move things to.
+    std::vector<Transform*> chain;
+    GameObject& root = world().CreateGameObject("Root");
+    chain.push_back(&root.transform());
+    for (int i = 1; i < 8; ++i) {
+        GameObject& link = world().CreateGameObject("Link" + std::to_string(i));
+        link.transform().SetParent(chain.back(), false);
+        link.transform().SetLocalPosition({0.5f * static_cast<float>(i), 1, -0.25f});
+        link.transform().SetLocalEulerAngles({5.f * static_cast<float>(i), 20, 0});
+        chain.push_back(&link.transform());
+    }
+    Transform& other = world().CreateGameObject("Other").transform();
+    other.SetLocalPosition({-3, 0, 2});
+    other.SetLocalEulerAngles({0, -60, 10});
+    Transform &top = *chain[0], &middle = *chain[3], &deep = *chain[7];
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"move the root",
+         [&] {
+             top.SetLocalPosition({4, -1, 2});
+         }},
+        {"rotate the root",
+         [&] {
+             top.SetRotation(Transform::FromEuler({10, 70, -5}));
+         }},
+        {"scale the middle",
+         [&] {
+             middle.SetLocalScale({2, 0.5f, 1.5f});
+         }},
+        {"rotate the middle by euler angles",
+         [&] {
+             middle.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"place the deepest in the world",
+         [&] {
+             deep.SetPosition({1, 2, 3});
+         }},
+        {"turn the deepest toward a point",
+         [&] {
+             deep.LookAt({-4, 0, 9});
+         }},
+        {"move the middle under another root, keeping its world pose", [&] { middle.SetParent(&other); }},
+        {"move the other root",
+         [&] {
+             other.Translate({0, 5, 0});
+         }},
+        {"move the middle back, keeping its local pose", [&] { middle.SetParent(chain[2], false); }},
+        {"scale the root unevenly",
+         [&] {
+             top.SetLocalScale({1, 3, 0.5f});
+         }},
+        {"take the middle out to the scene's top", [&] { middle.SetParent(nullptr); }},
+        {"put the middle back under the root's child", [&] { middle.SetParent(chain[1]); }},
+    };
+    for (Transform* t : chain) ASSERT_TRUE(MatchesItsChain(*t));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        for (Transform* t : chain) EXPECT_TRUE(MatchesItsChain(*t));
+        EXPECT_TRUE(MatchesItsChain(other));
+    }
 }
 
 TEST_F(TransformTest, DestroyedObjectsAreNeverLinkedIntoTheHierarchy) {

@@ -22,6 +22,7 @@
 #include "game/cars/PlayerView.h"
 #include "game/levels/IAttemptProvider.h"
 #include "game/levels/ILevelProvider.h"
+#include "game/levels/ILevelStateProvider.h"
 #include "game/levels/ITimeCounterController.h"
 #include "game/signals/LevelFailing.h"
 #include "game/signals/LevelRestarting.h"
@@ -29,6 +30,7 @@
 #include "game/signals/TrackLevelCompliting.h"
 #include "game/spawning/ICharacterPlacement.h"
 #include "game/spawning/ICharacterViewsProvider.h"
+#include "game/tools/PauseTracker.h"
 #include "support/EngineContainer.h"
 #include "support/GameProcess.h"
 #include "support/HeadlessEngine.h"
@@ -94,6 +96,13 @@ struct FixedCars : spawning::ICharacterViewsProvider {
     std::vector<cars::BotView*> bots;
 };
 
+struct FixedLevelState : levels::ILevelStateProvider {
+    SubscriptionId SubscribeLevelStateChanged(Handler) override { return 1; }
+    void UnsubscribeLevelStateChanged(SubscriptionId) override {}
+    levels::LevelState CurrentState() const override { return state; }
+    levels::LevelState state = levels::LevelState::None;
+};
+
 // The routers of the game-analytics module over fixed level facts, sending through the facade
 // to the event store; the tests read back what the store wrote.
 class RoutersTest : public ::testing::Test {
@@ -116,6 +125,8 @@ protected:
         container.Bind<levels::ITimeCounterController>().FromInstance(times);
         container.Bind<spawning::ICharacterPlacement>().FromInstance(placement);
         container.Bind<spawning::ICharacterViewsProvider>().FromInstance(cars);
+        container.Bind<levels::ILevelStateProvider>().FromInstance(levelState);
+        container.Bind<tools::PauseTracker>().FromNewComponentOnNewGameObject().AsSingle();
         GameAnalyticsInstaller installer;
         container.Inject(installer);
         installer.InstallBindings();
@@ -153,6 +164,7 @@ protected:
     std::shared_ptr<FixedTimes> times = std::make_shared<FixedTimes>();
     std::shared_ptr<FixedPlacement> placement = std::make_shared<FixedPlacement>();
     std::shared_ptr<FixedCars> cars = std::make_shared<FixedCars>();
+    std::shared_ptr<FixedLevelState> levelState = std::make_shared<FixedLevelState>();
     std::shared_ptr<EventStore> store = std::make_shared<EventStore>(host.data.path(), AnalyticsCollectorSettings{});
     gb::test::EngineContainer container{host};
 };
@@ -261,6 +273,40 @@ TEST_F(RoutersTest, UnsubscribingStopsEveryEvent) {
     bus().Fire(ads::InterstitialAdStarted{"LevelCompleted"});
     bus().Fire(flow::LevelStarted{});
     EXPECT_EQ(Recorded(), Lines{kStart[0]});
+}
+
+// A level the application left for the background may never finish in this session: its finish
+// is reported once, at the start of the next.
+TEST_F(RoutersTest, ALevelInterruptedByAPauseReportsItsFinishOnceInTheNextSession) {
+    auto& pause = container.Resolve<tools::PauseTracker>().ApplicationPause();
+    auto& router = container.Resolve<PublisherEventsRouter>();
+    auto& preferences = host.engine->preferences();
+    const std::string key = std::string("local:") + PublisherEventsRouter::kShouldSendLevelFinishKey;
+
+    pause.Invoke(true);  // at home: nothing to report
+    EXPECT_TRUE(host.log.Contains("Check send level finish: IsPaused: True State: None"));
+    levelState->state = levels::LevelState::Started;
+    pause.Invoke(false);
+    EXPECT_FALSE(host.log.Contains("Should send level finish in next session"));
+    pause.Invoke(true);
+    EXPECT_TRUE(host.log.Contains("Should send level finish in next session"));
+    EXPECT_EQ(preferences.GetString(key), "True");
+
+    router.TrySendLevelFinish();  // as the next session starts
+    router.TrySendLevelFinish();
+    EXPECT_TRUE(host.log.Contains("Should send level finish: True"));
+    EXPECT_TRUE(host.log.Contains("Should send level finish: False"));
+    const std::string finish = "{" + kLevel + R"(,"result":"Win","time":42.5,"progress":100,"continue":0})";
+    EXPECT_EQ(Recorded(), (Lines{"firebase level_finish " + finish, "appmetrica level_finish " + finish}));
+    EXPECT_EQ(preferences.GetString(key), "False");
+}
+
+TEST_F(RoutersTest, ALevelThatFinishesAfterAPauseLeavesNothingForTheNextSession) {
+    levelState->state = levels::LevelState::Started;
+    container.Resolve<tools::PauseTracker>().ApplicationPause().Invoke(true);
+    bus().Fire(flow::TrackLevelCompliting{});
+    container.Resolve<PublisherEventsRouter>().TrySendLevelFinish();
+    EXPECT_TRUE(host.log.Contains("Should send level finish: False"));
 }
 
 TEST(AdExtTest, WatchResultsAndFormatsHaveTheirIds) {

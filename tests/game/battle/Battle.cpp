@@ -1,9 +1,11 @@
 #include "game/battle/Battle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/di/SceneContext.h"
@@ -42,13 +44,43 @@ glm::vec3 Diagonal(int k, float radius) {
     return {radius * std::sin(angle), 0, radius * std::cos(angle)};
 }
 
+// Where the k-th added spawner stands: the four diagonals of the spawn circle first, then the
+// points of a grid inside the circle's rim, nearest the centre first, each at least a car's
+// length and a half from every spawner on the circle, so that no two cars start stacked.
+glm::vec3 ExtraSpawnPoint(int k, float rim) {
+    if (k < 4) return Diagonal(k, rim);
+    constexpr float kSpacing = 3;
+    std::vector<glm::vec3> circle;
+    for (int i = 0; i < 4; ++i) {
+        const float angle = glm::radians(90.0f * static_cast<float>(i));
+        circle.push_back({rim * std::sin(angle), 0, rim * std::cos(angle)});
+        circle.push_back(Diagonal(i, rim));
+    }
+    std::vector<glm::vec3> grid;
+    const int reach = static_cast<int>((rim + kSpacing / 2) / kSpacing);
+    for (int x = -reach; x <= reach; ++x)
+        for (int z = -reach; z <= reach; ++z) {
+            const glm::vec3 point{kSpacing * static_cast<float>(x), 0, kSpacing * static_cast<float>(z)};
+            if (glm::length(point) > rim + kSpacing / 2) continue;
+            bool clear = true;
+            for (const glm::vec3& taken : circle) clear = clear && glm::distance(point, taken) >= kSpacing;
+            if (clear) grid.push_back(point);
+        }
+    std::stable_sort(grid.begin(), grid.end(),
+                     [](const glm::vec3& a, const glm::vec3& b) { return glm::length(a) < glm::length(b); });
+    const auto index = static_cast<std::size_t>(k - 4);
+    if (index >= grid.size()) throw std::runtime_error("the arena has no room for so many bots");
+    return grid[index];
+}
+
 }  // namespace
 
-Battle::Battle(int botCount, const std::function<void(engine::app::Engine&)>& beforeBoot) {
+Battle::Battle(int botCount, const std::function<void(engine::app::Engine&)>& beforeBoot,
+               const std::function<void(arena::LevelView&)>& dress) {
     engine::core::Random::Seed(kBattleSeed);
     if (beforeBoot) beforeBoot(*host.engine);
     Boot();
-    StartLevel(botCount);
+    StartLevel(botCount, dress);
 }
 
 Battle::Battle(AtHome) {
@@ -113,7 +145,7 @@ void Battle::SetBotSpawners(arena::LevelView& level, int botCount) {
             "", {{"name", "ExtraBotSpawner" + std::to_string(k)}, {"components", {{{"type", "BotSpawner"}}}}}};
         engine::scene::InstantiateOptions options;
         options.parent = playerSpawn.parent();
-        options.position = Diagonal(k, rim);
+        options.position = ExtraSpawnPoint(k, rim);
         options.rotation = FacingCentre(*options.position);
         app().InstantiatePrefab(spawner, options);
     }

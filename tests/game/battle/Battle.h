@@ -25,8 +25,9 @@ namespace gb::battle::test {
 class Battle {
 public:
     // `beforeBoot` sees the bare engine before the game is started on it (a benchmark hooks
-    // its frame stages there).
-    explicit Battle(int botCount, const std::function<void(engine::app::Engine&)>& beforeBoot = {});
+    // its frame stages there); `dress` sees the arena before its cars are spawned.
+    explicit Battle(int botCount, const std::function<void(engine::app::Engine&)>& beforeBoot = {},
+                    const std::function<void(arena::LevelView&)>& dress = {});
     // The game booted and at home, no level started yet.
     struct AtHome {};
     explicit Battle(AtHome);

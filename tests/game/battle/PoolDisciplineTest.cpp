@@ -17,6 +17,8 @@
 #include "game/damagers/DespawnParticlesPoolSettings.h"
 #include "game/damagers/MinePool.h"
 #include "game/damagers/MinePoolsSettings.h"
+#include "game/minions/Minion.h"
+#include "game/minions/MinionPool.h"
 #include "support/AllocationCounter.h"
 
 namespace gb::battle::test {
@@ -48,6 +50,7 @@ protected:
         Watch(battle.app().Resolve<damagers::BulletPool>(), watches);
         Watch(battle.app().Resolve<damagers::MinePool>(), watches);
         Watch(battle.app().Resolve<damagers::DespawnParticlePool>(), watches);
+        Watch(battle.app().Resolve<minions::MinionPool>(), watches);
         return watches;
     }
     static const PoolWatch& Named(const std::vector<PoolWatch>& watches, const std::string& name) {
@@ -79,7 +82,12 @@ TEST_F(PoolDisciplineTest, AFightMakesNoPooledObjectWhileItsPoolHasAFreeOne) {
         EXPECT_LT(pool.mostOut, pool.madeBefore) << "the pool ran dry, so making more was right";
         EXPECT_EQ(pool.made(), pool.madeBefore);
     }
-    for (const char* used : {"Simple/Player", "Simple/Bot", "Hit", "CharacterDeath"})
+    // Which bullets fly depends on the cars' types; both sides shoot some.
+    for (const std::string side : {"/Player", "/Bot"})
+        EXPECT_TRUE(std::any_of(pools.begin(), pools.end(),
+                                [&](const PoolWatch& pool) { return pool.name.ends_with(side) && pool.mostOut > 0; }))
+            << "no damager of the " << side.substr(1) << " side was used";
+    for (const char* used : {"Hit", "CharacterDeath"})
         EXPECT_GT(Named(pools, used).mostOut, 0) << used << " was never used";
 }
 

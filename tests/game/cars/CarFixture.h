@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/input/ScriptedFinger.h"
+#include "engine/path/RegisterPathComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "game/arena/ILevelViewProvider.h"
 #include "game/arena/LevelView.h"
+#include "game/arenabounds/CreaturesToHoldInBounds.h"
 #include "game/attacks/RegisterAttackComponents.h"
 #include "game/bots/RegisterBotComponents.h"
 #include "game/cars/BotView.h"
@@ -33,11 +35,14 @@
 #include "game/damagers/BindDamagerPools.h"
 #include "game/damagers/RegisterDamagerComponents.h"
 #include "game/input/InputInstaller.h"
+#include "game/minions/BindMinionPool.h"
+#include "game/minions/RegisterMinionComponents.h"
 #include "game/movement/RegisterMovementComponents.h"
 #include "game/signals/LevelCompleting.h"
 #include "game/signals/LevelFailing.h"
 #include "game/signals/LevelRestarting.h"
 #include "game/spawning/CharacterViewsProvider.h"
+#include "game/specialweapons/RegisterSpecialWeaponComponents.h"
 #include "game/statemachine/RegisterStateMachineComponents.h"
 #include "game/statemachine/StateMachine.h"
 #include "game/tools/RegisterToolsComponents.h"
@@ -81,6 +86,8 @@ protected:
         container.BindInterfacesAndSelfTo<spawning::CharacterViewsProvider>().AsSingle();
         container.Bind<arena::ILevelViewProvider>().FromInstance(&arenaView);
         damagers::BindDamagerPools(container);
+        container.Bind<arena::CreaturesToHoldInBounds>().AsSingle();
+        minions::BindMinionPool(container);
         container.Inject(input);
         input.InstallBindings();
         container.Start();
@@ -99,6 +106,7 @@ protected:
     static void RegisterComponents() {
         engine::render::RegisterRenderComponents();
         engine::physics::RegisterPhysicsComponents();
+        engine::path::RegisterPathComponents();
         tools::RegisterToolsComponents();
         combat::RegisterCombatComponents();
         statemachine::RegisterStateMachineComponents();
@@ -108,6 +116,8 @@ protected:
         bots::RegisterBotComponents();
         RegisterCarComponents();
         weapons::RegisterWeaponComponents();
+        specialweapons::RegisterSpecialWeaponComponents();
+        minions::RegisterMinionComponents();
         carstates::RegisterCarStateComponents();
     }
 

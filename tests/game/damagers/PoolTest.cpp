@@ -7,7 +7,6 @@
 #include "game/damagers/BindDamagerPools.h"
 #include "game/damagers/DamagerFixture.h"
 #include "game/damagers/DespawnParticlesPoolSettings.h"
-#include "game/damagers/MinionPoolsSettings.h"
 
 namespace gb::damagers::testing {
 namespace {
@@ -42,7 +41,6 @@ TEST_F(PoolTest, TheShippedPoolsAreFullBeforeTheFirstBattle) {
     for (const auto& entry : container.Resolve<DespawnParticlesPoolSettings>().pools)
         EXPECT_EQ(particlePool().PoolOf(entry.id).NumInactive(), entry.memoryPoolSettings.initialSize)
             << entry.id.ToString();
-    EXPECT_TRUE(container.Resolve<MinionPoolsSettings>().pools.empty());
 }
 
 TEST_F(PoolTest, PlayerAndBotPoolsOfOneKindNeverShareObjects) {

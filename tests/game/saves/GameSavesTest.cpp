@@ -100,8 +100,8 @@ TEST_F(GameSavesTest, AFirstRunTakesTheShippedDefaultsAndARestartRestoresWhatWas
     ASSERT_NO_FATAL_FAILURE(Boot(host));
 
     const json state = engine::app::StateDump::Collect(*host.engine);
+    // The default spent is back: going home tops every default currency up to its amount.
     json expected = ShippedDefaults();
-    expected[expected.begin().key()] = expected.begin()->get<double>() - 1;
     expected["Frog"] = 3.0;
     EXPECT_EQ(state["wallet"], expected);
     EXPECT_EQ(state["saveBlockers"], json::array());
@@ -123,7 +123,10 @@ TEST_F(GameSavesTest, AWalletBlockNamingAnUnknownCurrencyCostsOnlyTheWallet) {
     EXPECT_FALSE(host.log.Contains("Critical error occured during save applying"));
     EXPECT_EQ(state["level"]["number"], 4);
     EXPECT_NE(state["level"]["area"], nullptr);
-    EXPECT_EQ(state["wallet"], ShippedDefaults());
+    // The wallet starts afresh, topped up with the crystal the levels passed grant (the first one's).
+    json expected = ShippedDefaults();
+    expected["Bat"] = 1.0;
+    EXPECT_EQ(state["wallet"], expected);
 
     // The game saves what it has; the file that held the unknown currency stays as the backup.
     SaveNow(host);

@@ -134,7 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 3,
                                 [](arena::LevelView& level) { FixFirstBot(level, CarType::Simple); },
                                 {"BotSpawner", "Simple", "botCarPrefabs"}},
-                      BadBattle{"LastCrystalThatIsNoCarType", "Dragon", 3, {}, {"Dragon"}},
                       BadBattle{"BotIdOutsideTheBotList",
                                 "Spider",
                                 3,
@@ -155,6 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 {"no car type left"}}),
     [](const ::testing::TestParamInfo<BadBattle>& info) { return std::string(info.param.name); });
+
+// A spoilt "last_crystal" preference must not keep every level from starting: the default car
+// is driven, with an error line naming the stored text.
+TEST_F(SpawningTest, ALastCrystalThatIsNoCarTypeDrivesTheDefaultCarWithAnErrorLine) {
+    SetLastCrystal("Dragon");
+    ASSERT_TRUE(battle.TryStartLevel(3));
+    EXPECT_EQ(battle.player().Type(), CarType::Spider);
+    EXPECT_NE(Joined(battle.host.log.Texts(LogLevel::Error)).find("\"Dragon\""), std::string::npos);
+}
 
 // A failed start leaves the spawners as the arena had them, and the next start works.
 TEST_F(SpawningTest, AFailedSpawnChangesNoSpawnerAndAFixedLevelStartsAfterwards) {

@@ -26,7 +26,8 @@ glm::vec3 VelocityOf(const ColliderLink& link) {
     return link.body ? link.body->velocityBeforeStep : glm::vec3(0);
 }
 
-// Every enabled behaviour on the collider's object and, when it differs, on its body's object.
+// Every enabled behaviour with contact hooks on the collider's object and, when it differs, on
+// its body's object.
 template <class Call>
 void ForEachReceiver(Collider& collider, Rigidbody* rigidbody, Call&& call) {
     scene::GameObject* objects[2] = {&collider.gameObject(), rigidbody ? &rigidbody->gameObject() : nullptr};
@@ -35,9 +36,11 @@ void ForEachReceiver(Collider& collider, Rigidbody* rigidbody, Call&& call) {
         if (!object || object->IsDestroyed()) continue;
         // By index: a callback may add or remove components of this very object.
         for (std::size_t i = 0; i < object->components().size(); ++i) {
-            auto* behaviour = dynamic_cast<scene::Behaviour*>(object->components()[i].get());
-            if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-            core::Log::Guarded([&] { call(*behaviour); });
+            scene::Component& component = *object->components()[i];
+            if (!component.receivesContacts()) continue;
+            auto& behaviour = static_cast<scene::Behaviour&>(component);
+            if (!behaviour.isActiveAndEnabled()) continue;
+            core::Log::Guarded([&] { call(behaviour); });
         }
     }
 }

@@ -1,0 +1,78 @@
+// One physics step of a swarm's steering at 25, 100 and 400 minions, as the group runs it: the
+// swarm's positions into the neighbour grid, then every agent's weighted behaviours (seek,
+// cohesion, separation, wander) with the shipped Stand setting. The swarm keeps one density, so
+// the cost per minion should stay flat as the swarm grows. Reports heap allocations per step
+// (goal 0).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "game/minions/Agent.h"
+#include "game/minions/BoidsSettings.h"
+#include "game/minions/CohesionBehaviour.h"
+#include "game/minions/NeighbourGrid.h"
+#include "game/minions/SeparationBehaviour.h"
+#include "game/minions/WanderBehaviour.h"
+#include "support/AllocationCounter.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+using namespace gb;
+
+minions::Agent& MakeMinion(engine::scene::World& world, glm::vec2 at) {
+    auto& go = world.CreateGameObject("Minion");
+    go.SetActive(false);
+    go.transform().SetPosition({at.x, 0, at.y});
+    auto& seek = go.AddComponent<minions::SeekBehaviour>();
+    go.AddComponent<minions::CohesionBehaviour>().seek = &seek;
+    go.AddComponent<minions::SeparationBehaviour>();
+    go.AddComponent<minions::WanderBehaviour>().seek = &seek;
+    auto& agent = go.AddComponent<minions::Agent>();
+    go.SetActive(true);
+    return agent;
+}
+
+void BM_SwarmStep(benchmark::State& state) {
+    test::HeadlessEngine host;
+    host.world().CreateScene("Bench");
+    engine::core::Random::Seed(1);
+    const auto settings = engine::scene::Resources::Load<minions::BoidsSettings>("Settings/BoidsSettings");
+    const minions::BoidsSetting& stand = settings->GetSettings(minions::GroupStateType::Stand);
+    const auto count = static_cast<int>(state.range(0));
+    const float spread = 1.5f * std::sqrt(static_cast<float>(count));  // five minions in about 3 x 3 units
+    std::vector<minions::Agent*> agents;
+    for (int i = 0; i < count; ++i) {
+        agents.push_back(&MakeMinion(host.world(), {engine::core::Random::Range(-spread, spread),
+                                                    engine::core::Random::Range(-spread, spread)}));
+        agents.back()->ApplySettings(stand);
+    }
+    std::vector<glm::vec2> positions;
+    minions::NeighbourGrid grid;
+    auto step = [&] {
+        positions.clear();
+        for (const minions::Agent* agent : agents) positions.push_back(agent->Position());
+        positions.push_back({0, 0});
+        grid.Build(positions, std::max(stand.cohesionRadius, stand.separationDistance));
+        for (minions::Agent* agent : agents) agent->SetTargetsPositions(grid);
+        for (minions::Agent* agent : agents) agent->Step(engine::core::Clock::kFixedDeltaTime);
+    };
+    for (int i = 0; i < 50; ++i) step();  // every buffer grown
+    long allocations = 0;
+    for (auto _ : state) {
+        test::AllocationCounter counter;
+        step();
+        allocations += counter.count();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["allocs_per_step"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SwarmStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

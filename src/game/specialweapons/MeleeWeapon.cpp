@@ -1,0 +1,57 @@
+#include "game/specialweapons/MeleeWeapon.h"
+
+#include "game/specialweapons/WeaponAttackers.h"
+
+namespace gb::specialweapons {
+
+void MeleeWeapon::Awake() {
+    Weapon::Awake();
+    ready_ = HasParts(*this, {{"attackResolver with an attacker", attackResolver && attackResolver->attacker}});
+}
+
+void MeleeWeapon::Start() {
+    if (!ready_) return;
+    ConfigureAttacker(*this, *attackResolver->attacker, damageType);
+    engine::scene::Ref<MeleeWeapon> self(this);
+    clip_.Subscribe(
+        CharacterAnimator(),
+        [self] {
+            if (auto* weapon = self.get()) weapon->StartAttack();
+        },
+        [self] {
+            if (auto* weapon = self.get()) weapon->EndAttack();
+        });
+}
+
+void MeleeWeapon::OnDestroy() {
+    clip_.Drop();
+    Weapon::OnDestroy();
+}
+
+bool MeleeWeapon::CanAttack() const {
+    return ready_ && Weapon::CanAttack();
+}
+
+void MeleeWeapon::StartAttack() {
+    if (isActiveAndEnabled()) StartRoutine(Swing());
+}
+
+engine::scene::Routine MeleeWeapon::Swing() {
+    while (true) {
+        ++strikes_;
+        if (attackResolver->Resolve().HasHits()) co_return;
+        co_await engine::scene::NextFrame{};
+    }
+}
+
+void MeleeWeapon::EndAttack() {
+    Weapon::EndAttack();
+    StopAllRoutines();
+}
+
+void MeleeWeapon::Disable() {
+    Weapon::Disable();
+    clip_.Drop();
+}
+
+}  // namespace gb::specialweapons

@@ -1,0 +1,93 @@
+#include "sim/BattleSetup.h"
+
+#include <algorithm>
+
+#include "engine/app/Engine.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Error.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/arena/BotSpawner.h"
+#include "game/arena/LevelView.h"
+#include "game/cars/BotView.h"
+#include "game/cars/CharacterView.h"
+#include "game/combat/Entity.h"
+#include "game/crafting/ILastCrystalProvider.h"
+#include "game/levels/ILevelProvider.h"
+#include "game/levels/LevelReadyToStart.h"
+#include "game/movement/CharacterMovement.h"
+#include "game/signals/GameSceneLoaded.h"
+#include "game/spawning/ICharacterViewsProvider.h"
+#include "game/weapons/Weapon.h"
+
+namespace gb::sim {
+
+BattleSetup::Options& BattleSetup::Current() {
+    static Options options;
+    return options;
+}
+
+std::map<std::string, int>& BattleSetup::Kills() {
+    static std::map<std::string, int> kills;
+    return kills;
+}
+
+void BattleSetup::Inject(engine::di::Injector& in) {
+    in(engine_)(signalBus_)(levelProvider_)(lastCrystal_)(views_);
+}
+
+void BattleSetup::Initialize() {
+    signalBus_->Subscribe<flow::GameSceneLoaded>(this, &BattleSetup::OnGameSceneLoaded);
+    signalBus_->Subscribe<flow::LevelReadyToStart>(this, &BattleSetup::OnLevelReady);
+}
+
+void BattleSetup::OnGameSceneLoaded() {
+    if (levelProvider_->CurrentLevelNumber() != Current().levelNumber) levelProvider_->MoveTo(Current().levelNumber);
+}
+
+// A duel: the player's car is the first type, and the arena keeps one bot spawner, of the second.
+void BattleSetup::OnLevelReady() {
+    const Options& options = Current();
+    if (!options.playerCar || !options.botCar) return;
+    lastCrystal_->SetLastCrystal(*options.playerCar);
+    // The arena is built and awake by now, but not yet handed to the level view provider.
+    const auto arenas = engine_->world().FindObjectsOfType<arena::LevelView>();
+    arena::LevelView* level = arenas.empty() ? nullptr : arenas.front();
+    if (!level || level->BotSpawners().empty()) throw InvalidOperationError("The duel's arena has no bot spawner");
+    const auto spawners = level->BotSpawners();
+    spawners.front()->carType = *EnumFromString<cars::CarType>(*options.botCar);
+    for (std::size_t i = 1; i < spawners.size(); ++i) {
+        // Out of the arena at once, so that the arena no longer counts it; gone at the stage's end.
+        spawners[i]->transform().SetParent(nullptr);
+        engine_->world().Destroy(spawners[i]->gameObject());
+    }
+    // The arena gathers its spawners when it wakes; it gathers them again for the shorter list.
+    level->Awake();
+}
+
+// A duel compares car types, so its bot fights at full speed and strength, as the player's car
+// does, rather than with the handicap every bot has in the game.
+void BattleSetup::Even(cars::BotView& bot) {
+    if (bot.decreaseSpeedCoef < 1) bot.CharacterMovement().maxSpeed /= 1 - bot.decreaseSpeedCoef;
+    if (auto* weapon = bot.Weapon()) weapon->SetDamageDebuf01(0);
+}
+
+void BattleSetup::Tick() {
+    for (cars::CharacterView* car : views_->Characters()) {
+        const void* entity = &car->Entity();
+        if (std::find(watched_.begin(), watched_.end(), entity) != watched_.end()) continue;
+        watched_.push_back(entity);
+        if (Current().botCar && !car->IsPlayer()) Even(static_cast<cars::BotView&>(*car));
+        car->Entity().OnDeath().Subscribe([this](const combat::Hit& hit) {
+            std::string killer = "None";
+            for (cars::CharacterView* other : views_->Characters())
+                if (hit.owner && static_cast<const combat::IHittable*>(&other->Entity()) == hit.owner)
+                    killer = EnumToString(other->Type());
+            ++Kills()[killer];
+        });
+    }
+}
+
+}  // namespace gb::sim

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "game/specialweapons/FrogWeapon.h"
+#include "game/specialweapons/SpecialWeaponFixture.h"
+
+namespace gb::specialweapons::test {
+namespace {
+
+class FrogWeaponTest : public SpecialWeaponTest {
+protected:
+    FrogWeaponTest() : frog(SpawnPlayerOf("Frog")), tongue(WeaponOf<FrogWeapon>(frog)) {}
+
+    // Shoots the tongue and follows it to its end; true if it caught something on the way.
+    bool ShootAndFollow() {
+        Ready(tongue);
+        tongue.Attack();
+        EXPECT_TRUE(tongue.IsShooting());
+        bool caught = false;
+        for (int frame = 0; frame < 300 && tongue.IsShooting(); ++frame) {
+            Frames();
+            caught = caught || !tongue.CapturedCarHittables().empty();
+        }
+        EXPECT_FALSE(tongue.IsShooting()) << "the tongue came back";
+        return caught;
+    }
+
+    // The tongue's heading in the ground plane, in degrees to the right of the car's forward (+z).
+    float TongueHeading() {
+        glm::vec3 pointing = -tongue.tongueSmr->transform().right();
+        return glm::degrees(std::atan2(pointing.x, pointing.z));
+    }
+
+    PlayerView& frog;
+    FrogWeapon& tongue;
+};
+
+TEST_F(FrogWeaponTest, TheTongueReachesAsFarAsItsStretchedMesh) {
+    Frames();
+    EXPECT_NEAR(tongue.TongueLength(), 5.18f, 0.01f);  // Models/Weapons/FrogTongueStretched along x
+}
+
+TEST_F(FrogWeaponTest, ACarWithinReachIsCaughtStunnedPulledInAndFlungAway) {
+    BotView& victim = SpawnBot({0, 0, 4.5f});
+    combat::DamageType firstHit = combat::DamageType::None;
+    victim.Entity().OnHit().Subscribe([&firstHit](const combat::Hit& hit) {
+        if (firstHit == combat::DamageType::None) firstHit = hit.damageType;
+    });
+    Ready(tongue);
+    tongue.Attack();
+    while (tongue.CapturedCarHittables().empty() && tongue.IsShooting()) Frames();
+    ASSERT_FALSE(tongue.CapturedCarHittables().empty());
+    Frames(3);
+    EXPECT_EQ(firstHit, combat::DamageType::Lightning) << "the capture's harmless hit stuns the car";
+    EXPECT_EQ(Lost(victim), 0);
+
+    while (tongue.IsShooting()) Frames();
+    EXPECT_LT(victim.transform().position().z, 3.f) << "pulled toward the frog";
+    EXPECT_EQ(Lost(victim), tongue.damage);
+    EXPECT_GT(victim.Rigidbody().velocity().z, 1.f) << "flung away along the tongue";
+    EXPECT_TRUE(tongue.CapturedCarHittables().empty());
+    EXPECT_FLOAT_EQ(tongue.CurrentBlendShapeWeight(), 0);
+}
+
+TEST_F(FrogWeaponTest, ATongueThatTouchesNothingComesBackEmptyAndEndsTheAttack) {
+    BotView& far = SpawnBot({0, 0, 9});
+    Ready(tongue);
+    tongue.Attack();
+    float longest = 0;
+    bool ended = false;
+    const auto token = tongue.OnAttackEnd.Subscribe([&ended] { ended = true; });
+    while (tongue.IsShooting()) {
+        Frames();
+        longest = std::max(longest, tongue.CurrentBlendShapeWeight());
+    }
+    tongue.OnAttackEnd.Unsubscribe(token);
+    EXPECT_TRUE(ended);
+    EXPECT_GE(longest, FrogWeapon::MaxBlendshapeWeight - 10) << "it stretched out fully first";
+    EXPECT_EQ(Lost(far), 0);
+}
+
+struct SteeringCase {
+    const char* name;
+    std::vector<glm::vec3> cars;
+    int turn;  // -1 left, 0 straight, +1 right
+};
+
+class FrogSteeringTest : public FrogWeaponTest, public ::testing::WithParamInterface<SteeringCase> {};
+
+TEST_P(FrogSteeringTest, TheTongueSteersTowardTheBestAlignedCarWithinReach) {
+    for (const glm::vec3& position : GetParam().cars) SpawnBot(position, 180);
+    Ready(tongue);
+    tongue.Attack();
+    PhysicsSteps(6);
+    const float heading = TongueHeading();
+    switch (GetParam().turn) {
+        case 0:
+            EXPECT_NEAR(heading, 0, 0.01f);
+            break;
+        case 1:
+            EXPECT_GT(heading, 0.2f);
+            break;
+        default:
+            EXPECT_LT(heading, -0.2f);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrogSteeringTest,
+    ::testing::Values(SteeringCase{"AlignedWithinReach", {{0.8f, 0, 4.6f}}, 1},
+                      SteeringCase{"LeftWithinReach", {{-0.8f, 0, 4.6f}}, -1},
+                      SteeringCase{"BestAlignedTooFarTheOtherWithinTheCone", {{-0.2f, 0, 9}, {0.7f, 0, 4.4f}}, 1},
+                      SteeringCase{"OutsideTheCone", {{3.5f, 0, 3}}, 0},
+                      SteeringCase{"OnlyBeyondReach", {{1.0f, 0, 9}}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrogWeaponTest, TheTongueIsBackInPlaceAfterEveryShot) {
+    SpawnBot({0.8f, 0, 4.6f});
+    const glm::quat rest = tongue.tongueSmr->transform().localRotation();
+    EXPECT_TRUE(ShootAndFollow());
+    const glm::quat after = tongue.tongueSmr->transform().localRotation();
+    EXPECT_NEAR(std::abs(glm::dot(rest, after)), 1, 1e-5);
+}
+
+}  // namespace
+}  // namespace gb::specialweapons::test
