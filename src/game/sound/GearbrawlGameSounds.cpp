@@ -7,10 +7,6 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/GameObject.h"
-#include "game/ads/InterstitialAdStarted.h"
-#include "game/ads/InterstitialAdWatched.h"
-#include "game/ads/RewardedAdStarted.h"
-#include "game/ads/RewardedAdWatched.h"
 #include "game/cars/CharacterView.h"
 #include "game/cars/PlayerView.h"
 #include "game/combat/Entity.h"
@@ -53,13 +49,6 @@ void GearbrawlGameSounds::Initialize() {
     bus.Subscribe<flow::LevelFailing>(std::function<void()>([this] { LevelLost(); }));
     bus.Subscribe<wallet::TransactionCompleted>(std::function<void(const wallet::TransactionCompleted&)>(
         [this](const wallet::TransactionCompleted& transaction) { OnTransaction(transaction); }));
-    // An ad has its own sound: the game falls silent while it shows, the switches untouched.
-    auto mute = std::function<void()>([this] { Sounds().Mute(); });
-    auto unmute = std::function<void()>([this] { Sounds().Unmute(); });
-    bus.Subscribe<ads::InterstitialAdStarted>(mute);
-    bus.Subscribe<ads::RewardedAdStarted>(mute);
-    bus.Subscribe<ads::InterstitialAdWatched>(unmute);
-    bus.Subscribe<ads::RewardedAdWatched>(unmute);
     entities_->OnNewEntity().Subscribe([this](combat::Entity& entity) { Listen(entity); });
 }
 

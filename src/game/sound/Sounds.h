@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/di/Interfaces.h"
+#include "game/ads/IAdSoundMuter.h"
 #include "game/sound/ISounds.h"
 #include "game/tools/PlayerPrefsStoredValue.h"
 
@@ -24,9 +25,10 @@ class SoundsView;
 // The mixer's two groups follow the stored switches: on, a group plays at its master level in
 // decibels; off, at MinVolume. Muting silences the mixer alone, so a game closed or killed while
 // muted (an ad on screen) keeps the player's switches as they were.
-class Sounds : public ISounds {
+// It is also what an ad mutes: the advertiser silences the game through it while an ad plays.
+class Sounds : public ISounds, public ads::IAdSoundMuter {
 public:
-    using Interfaces = engine::di::Interfaces<ISounds>;
+    using Interfaces = engine::di::Interfaces<ISounds, ads::IAdSoundMuter>;
     static constexpr float MinVolume = -80;
 
     // The level of a group whose master volume is `volume01`: 1 is 0 dB, 0 is MinVolume.

@@ -12,19 +12,11 @@ void MeleeWeapon::Awake() {
 void MeleeWeapon::Start() {
     if (!ready_) return;
     ConfigureAttacker(*this, *attackResolver->attacker, damageType);
-    engine::scene::Ref<MeleeWeapon> self(this);
-    clip_.Subscribe(
-        CharacterAnimator(),
-        [self] {
-            if (auto* weapon = self.get()) weapon->StartAttack();
-        },
-        [self] {
-            if (auto* weapon = self.get()) weapon->EndAttack();
-        });
+    clip_.Bind(CharacterAnimator(), *this, &MeleeWeapon::StartAttack, &MeleeWeapon::EndAttack);
 }
 
 void MeleeWeapon::OnDestroy() {
-    clip_.Drop();
+    clip_.Release();
     Weapon::OnDestroy();
 }
 
@@ -51,7 +43,7 @@ void MeleeWeapon::EndAttack() {
 
 void MeleeWeapon::Disable() {
     Weapon::Disable();
-    clip_.Drop();
+    clip_.Release();
 }
 
 }  // namespace gb::specialweapons

@@ -5,7 +5,7 @@
 #include "game/combat/DamageType.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
-#include "game/specialweapons/AttackClipSubscription.h"
+#include "game/weapons/AttackClipLink.h"
 #include "game/weapons/DamagerWeapon.h"
 
 namespace gb::specialweapons {
@@ -41,7 +41,7 @@ private:
     void StartAttack();
     engine::scene::Routine Swing();
 
-    AttackClipSubscription clip_;
+    weapons::AttackClipLink clip_;
     bool ready_ = false;
     int strikes_ = 0;
 };

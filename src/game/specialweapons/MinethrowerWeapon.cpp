@@ -24,10 +24,8 @@ void MinethrowerWeapon::Awake() {
 
 void MinethrowerWeapon::Start() {
     if (!ready_) return;
+    clip_.Bind(CharacterAnimator(), *this, &MinethrowerWeapon::StartAttack, nullptr);
     engine::scene::Ref<MinethrowerWeapon> self(this);
-    clip_.Subscribe(CharacterAnimator(), [self] {
-        if (auto* weapon = self.get()) weapon->StartAttack();
-    });
     entity_ = &characterView().Entity();
     deathSubscription_ = entity_->OnDeath().Subscribe([self](const combat::Hit&) {
         if (auto* weapon = self.get(); weapon && weapon->viewBullet) weapon->viewBullet->SetActive(false);
@@ -35,7 +33,7 @@ void MinethrowerWeapon::Start() {
 }
 
 void MinethrowerWeapon::OnDestroy() {
-    clip_.Drop();
+    clip_.Release();
     viewGrowth_.Kill();
     if (auto* entity = entity_.get(); entity && deathSubscription_) entity->OnDeath().Unsubscribe(deathSubscription_);
     deathSubscription_ = 0;

@@ -10,8 +10,8 @@
 #include "game/damagers/MinePool.h"
 #include "game/damagers/MinePoolsSettings.h"
 #include "game/damagers/ParticleType.h"
-#include "game/specialweapons/AttackClipSubscription.h"
 #include "game/tools/Event.h"
+#include "game/weapons/AttackClipLink.h"
 #include "game/weapons/DamagerWeapon.h"
 
 namespace gb::damagers {
@@ -72,7 +72,7 @@ private:
     void OnMineExploded(damagers::Mine& mine);
 
     engine::di::Lazy<damagers::DespawnParticlePool> particlePool_;
-    AttackClipSubscription clip_;
+    weapons::AttackClipLink clip_;
     bool ready_ = false;
     std::vector<LiveMine> mines_;
     engine::tween::Tween viewGrowth_;

@@ -17,20 +17,12 @@ void RhinoWeapons::Awake() {
 void RhinoWeapons::Start() {
     if (!ready_) return;
     ConfigureAttacker(*this, *attacker, damageType);
-    engine::scene::Ref<RhinoWeapons> self(this);
-    clip_.Subscribe(
-        CharacterAnimator(),
-        [self] {
-            if (auto* weapon = self.get()) weapon->StartAttack();
-        },
-        [self] {
-            if (auto* weapon = self.get()) weapon->EndAttack();
-        });
+    clip_.Bind(CharacterAnimator(), *this, &RhinoWeapons::StartAttack, &RhinoWeapons::EndAttack);
 }
 
 void RhinoWeapons::OnDestroy() {
     ring_.Kill();
-    clip_.Drop();
+    clip_.Release();
     Weapon::OnDestroy();
 }
 

@@ -8,7 +8,7 @@
 #include "game/combat/DamageType.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
-#include "game/specialweapons/AttackClipSubscription.h"
+#include "game/weapons/AttackClipLink.h"
 #include "game/weapons/DamagerWeapon.h"
 
 namespace gb::specialweapons {
@@ -48,7 +48,7 @@ public:
 private:
     void StartAttack();
 
-    AttackClipSubscription clip_;
+    weapons::AttackClipLink clip_;
     bool ready_ = false;
     int stomps_ = 0;
     engine::tween::Tween ring_;

@@ -33,16 +33,13 @@ void TigerWeapon::Awake() {
 
 void TigerWeapon::Start() {
     if (!ready_) return;
-    engine::scene::Ref<TigerWeapon> self(this);
-    clip_.Subscribe(CharacterAnimator(), [self] {
-        if (auto* weapon = self.get()) weapon->StartAttack();
-    });
+    clip_.Bind(CharacterAnimator(), *this, &TigerWeapon::StartAttack, nullptr);
     deltaSpeed_ = (1 + speedPercentIncrease) * movement_->maxSpeed;
     ConfigureAttacker(*this, *attacker, damageType);
 }
 
 void TigerWeapon::OnDestroy() {
-    clip_.Drop();
+    clip_.Release();
     Weapon::OnDestroy();
 }
 

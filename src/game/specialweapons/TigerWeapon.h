@@ -10,7 +10,7 @@
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
 #include "game/damagers/ParticleType.h"
-#include "game/specialweapons/AttackClipSubscription.h"
+#include "game/weapons/AttackClipLink.h"
 #include "game/weapons/DamagerWeapon.h"
 
 namespace gb::damagers {
@@ -81,7 +81,7 @@ private:
     void Restore();
 
     engine::di::Lazy<damagers::DespawnParticlePool> particlePool_;
-    AttackClipSubscription clip_;
+    weapons::AttackClipLink clip_;
     bool ready_ = false;
     float deltaSpeed_ = 0;
     engine::tween::Tween tween_;

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/physics/MeshCollider.h"
@@ -110,6 +113,83 @@ TEST_F(MeshColliderTest, AWallModelInvertedInTheTemplateHoldsTheBallToo) {
     collider.SetModel("Models/Cylinder");
     collider.SetInverted(true);
     EXPECT_LT(RollOut(), kRingRadius - 0.4f);
+}
+
+// Pushes its body along a fixed direction every physics step, as a car's drive does.
+class Pusher : public scene::Behaviour {
+public:
+    void FixedUpdate() override { body->AddForce(force); }
+    Rigidbody* body = nullptr;
+    glm::vec3 force{0};
+};
+
+class ArenaWallTest : public MeshColliderTest {
+protected:
+    void ArenaWall() {
+        Ground();
+        // From below the ground to well above the highest car.
+        scene::GameObject& wall = Object("Wall", {0, 1, 0}, "Wall");
+        wall.transform().SetLocalScale({2 * kRingRadius, 8, 2 * kRingRadius});
+        auto& collider = wall.AddComponent<MeshCollider>();
+        collider.SetModel("Models/Cylinder");
+        collider.SetInverted(true);
+    }
+    // A car-sized box on the ground, heading along `direction`.
+    Rigidbody& Car(const std::string& name, const glm::vec3& position, const glm::vec3& direction) {
+        scene::GameObject& car = Object(name, position, "Car");
+        car.transform().SetRotation(glm::quatLookAt(-direction, glm::vec3(0, 1, 0)));
+        auto& body = car.AddComponent<Rigidbody>();
+        car.AddComponent<BoxCollider>().SetSize({1, 0.5f, 2});
+        return body;
+    }
+    static float FromCentre(const Rigidbody& body) { return std::hypot(body.position().x, body.position().z); }
+};
+
+TEST_F(ArenaWallTest, CarsDrivenHardAtTheWallFromAnyAngleStayInside) {
+    ArenaWall();
+    // Straight at the wall, glancing along it, and from off the centre, at more than any car drives.
+    struct Case {
+        float heading;  // degrees about Y
+        glm::vec3 start;
+    };
+    const Case cases[] = {{0, {0, 0.3f, 0}},    {45, {0, 0.3f, 0}},   {90, {1, 0.3f, 1}},
+                          {170, {-2, 0.3f, 1}}, {250, {0, 0.3f, -2}}, {315, {2, 0.3f, -2}}};
+    std::vector<Rigidbody*> cars;
+    for (const Case& c : cases) {
+        const float a = glm::radians(c.heading);
+        const glm::vec3 direction(std::sin(a), 0, std::cos(a));
+        // Far enough apart in height not to meet each other.
+        glm::vec3 start = c.start + glm::vec3(0, 0.7f * static_cast<float>(cars.size()), 0);
+        Rigidbody& car = Car("Car" + std::to_string(cars.size()), start, direction);
+        car.SetUseGravity(false);
+        car.SetVelocity(direction * 40.0f);
+        cars.push_back(&car);
+    }
+    for (int frame = 0; frame < 180; ++frame) {
+        host.Step();
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            ASSERT_LT(FromCentre(*cars[i]), kRingRadius) << "car " << i << " at frame " << frame;
+    }
+}
+
+TEST_F(ArenaWallTest, ACarPushedAgainstTheWallRestsThereWithoutSinkingOrJittering) {
+    ArenaWall();
+    Rigidbody& car = Car("Car", {kRingRadius - 2, 0.3f, 0}, {1, 0, 0});
+    auto& pusher = car.gameObject().AddComponent<Pusher>();
+    pusher.body = &car;
+    pusher.force = {30 * car.mass(), 0, 0};
+    Seconds(2);
+    float nearest = INFINITY, farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        host.Step();
+        nearest = std::min(nearest, FromCentre(car));
+        farthest = std::max(farthest, FromCentre(car));
+    }
+    // Its nose (1 ahead of its centre) against the wall, give or take the 24 flat sides.
+    EXPECT_GT(nearest, kRingRadius - 1.1f);
+    EXPECT_LT(farthest, kRingRadius - 0.9f);
+    EXPECT_LT(farthest - nearest, 0.02f) << "jitters";
+    EXPECT_NEAR(car.position().y, 0.25f, 0.05f) << "stays on the ground";
 }
 
 TEST_F(MeshColliderTest, RaysHitTrianglesFromTheFrontOnlyAndTheMeshFollowsItsObject) {

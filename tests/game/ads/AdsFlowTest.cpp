@@ -10,6 +10,7 @@
 #include "game/levels/ILevelStateProvider.h"
 #include "game/levels/ITimeCounterController.h"
 #include "game/signals/ProcessFail.h"
+#include "game/sound/Sounds.h"
 #include "game/spawning/BattleStateJson.h"
 #include "game/ui/FakeAdWindow.h"
 #include "game/ui/FakeBannerPanel.h"
@@ -76,11 +77,13 @@ TEST_F(AdsFlowTest, RestartingALostLevelShowsTheFakeInterstitialAndWatchingItRes
     EXPECT_EQ(ad->placement->GetText(), "LevelFailed");
     EXPECT_FALSE(ad->enableWhenRewarded->activeSelf());
     EXPECT_TRUE(advertiser().IsMuted());
+    EXPECT_TRUE(app().Resolve<sound::Sounds>().IsMuted()) << "the game's mixer falls silent under the ad";
 
     ASSERT_TRUE(Tap("FakeAdWindow/Watch"));
     StepSeconds(1);
     EXPECT_EQ(History(), (Lines{"LevelFailed Watched"}));
     EXPECT_FALSE(advertiser().IsMuted());
+    EXPECT_FALSE(app().Resolve<sound::Sounds>().IsMuted());
     EXPECT_EQ(builder().FindWindow<ui::FakeAdWindow>(), nullptr);
     EXPECT_EQ(State(), levels::LevelState::Started);
 }

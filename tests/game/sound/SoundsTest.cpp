@@ -8,9 +8,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "game/ads/InterstitialAdStarted.h"
-#include "game/ads/InterstitialAdWatched.h"
 #include "game/debug/DebugPanel.h"
+#include "game/ads/IAdSoundMuter.h"
 #include "game/sound/SoundGame.h"
 #include "game/sound/SoundStateJson.h"
 #include "game/sound/Vibrations.h"
@@ -72,14 +71,14 @@ TEST_F(SoundsTest, AnAdMutesTheMixerAndLeavesTheSwitchesAsTheyWere) {
     const float soundLevel = game.MixerLevel(AudioMixer::kSound);
     game.Step();
 
-    game.bus().Fire(ads::InterstitialAdStarted{"test"});
+    game.app().Resolve<ads::IAdSoundMuter>().Mute();
     game.Step(3);
     EXPECT_FLOAT_EQ(game.MixerLevel(AudioMixer::kSound), Sounds::MinVolume);
     EXPECT_FLOAT_EQ(game.MixerLevel(AudioMixer::kMusic), Sounds::MinVolume);
     EXPECT_TRUE(game.sounds().SoundsEnabled()) << "the player's switch is untouched";
     EXPECT_EQ(SoundGame::StoredPreferences(data.path()).value("local:sound", ""), "True");
 
-    game.bus().Fire(ads::InterstitialAdWatched{"test"});
+    game.app().Resolve<ads::IAdSoundMuter>().Unmute();
     EXPECT_FLOAT_EQ(game.MixerLevel(AudioMixer::kSound), soundLevel);
     EXPECT_FLOAT_EQ(game.MixerLevel(AudioMixer::kMusic), Sounds::MinVolume);
     EXPECT_TRUE(game.sounds().SoundsEnabled());
@@ -93,7 +92,7 @@ TEST_F(SoundsTest, AGameKilledWhileAnAdPlaysKeepsThePlayersSwitches) {
         // The child plays until the ad has muted it and the frames after have flushed the
         // preferences, then dies without any clean-up, as a killed game does.
         SoundGame game(data.path());
-        game.bus().Fire(ads::InterstitialAdStarted{"test"});
+        game.app().Resolve<ads::IAdSoundMuter>().Mute();
         game.Step(10);
         raise(SIGKILL);
         _exit(3);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/arenabounds/CreaturesToHoldInBounds.h"
 #include "game/arenabounds/RoundBounds.h"
 #include "game/cars/CarFixture.h"
 #include "game/weapons/Weapon.h"
@@ -33,7 +32,6 @@ class SpecialWeaponTest : public cars::test::CarTest {
 protected:
     SpecialWeaponTest() {
         engine::scene::ComponentRegistry::Register<arena::RoundBounds>();
-        container.Bind<arena::CreaturesToHoldInBounds>().AsSingle();
         bounds = &container.InstantiateComponentOnNewGameObject<arena::RoundBounds>("Bounds");
         bounds->radius = 20;
     }
