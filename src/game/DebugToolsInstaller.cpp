@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "game/debug/DebugPanel.h"
@@ -49,7 +50,7 @@ private:
 // The game then quits with saving blocked, and the next start is a first start.
 class SaveReset {
 public:
-    explicit SaveReset(saves::ISaveContext& saves) : saves_(saves) {}
+    SaveReset(saves::ISaveContext& saves, engine::app::Engine& engine) : saves_(saves), engine_(engine) {}
 
     void AddTo(debug::DebugPanel& panel) {
         panel.AddButton("Saves", {"Reset save", [this] { Arm(); }});
@@ -69,20 +70,23 @@ private:
         armed_ = false;
         // Nothing may write the save again between the wipe and the end of the game.
         saves_.ApplyBehaviour(saves::SaveBehaviour::SaveDisabled, saves::SaveBlockingContext::Debug);
-        saves::ResetSavesDebugComponent().ResetAll(true);
+        // The reset works on an object of this engine's world; the game quits right after.
+        auto& holder = engine_.world().CreateGameObject("SaveReset");
+        holder.AddComponent<saves::ResetSavesDebugComponent>().ResetAll(true);
     }
 
     saves::ISaveContext& saves_;
+    engine::app::Engine& engine_;
     bool armed_ = false;
 };
 
 class DebugToolsInitializer : public core::IModuleInitializer {
 public:
-    void Inject(engine::di::Injector& in) override { in(panel_)(wallet_)(money_)(saves_); }
+    void Inject(engine::di::Injector& in) override { in(panel_)(wallet_)(money_)(saves_)(engine_); }
     void Prepare() override {
         cheats_ = std::make_unique<CurrencyCheats>(*wallet_, *money_);
         cheats_->AddTo(*panel_);
-        reset_ = std::make_unique<SaveReset>(*saves_);
+        reset_ = std::make_unique<SaveReset>(*saves_, *engine_);
         reset_->AddTo(*panel_);
     }
 
@@ -93,6 +97,7 @@ private:
     saves::ISaveContext* saves_ = nullptr;
     std::unique_ptr<CurrencyCheats> cheats_;
     std::unique_ptr<SaveReset> reset_;
+    engine::app::Engine* engine_ = nullptr;
 };
 
 }  // namespace
