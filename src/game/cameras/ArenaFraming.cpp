@@ -5,7 +5,7 @@
 
 #include "engine/camera/CameraState.h"
 #include "engine/camera/Vcam.h"
-#include "engine/di/Injector.h"
+#include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
