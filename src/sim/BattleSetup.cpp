@@ -1,6 +1,7 @@
 #include "sim/BattleSetup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/app/Engine.h"
 #include "engine/core/EnumNames.h"
@@ -11,7 +12,10 @@
 #include "engine/scene/World.h"
 #include "game/arena/BotSpawner.h"
 #include "game/arena/LevelView.h"
+#include "game/attacks/Attacker.h"
+#include "game/attacks/AttackerConfiguration.h"
 #include "game/cars/BotView.h"
+#include "game/cars/CarPrefabSettings.h"
 #include "game/cars/CharacterView.h"
 #include "game/combat/Entity.h"
 #include "game/crafting/ILastCrystalProvider.h"
@@ -35,7 +39,7 @@ std::map<std::string, int>& BattleSetup::Kills() {
 }
 
 void BattleSetup::Inject(engine::di::Injector& in) {
-    in(engine_)(signalBus_)(levelProvider_)(lastCrystal_)(views_);
+    in(engine_)(signalBus_)(levelProvider_)(lastCrystal_)(views_)(carPrefabSettings_);
 }
 
 void BattleSetup::Initialize() {
@@ -67,11 +71,33 @@ void BattleSetup::OnLevelReady() {
     level->Awake();
 }
 
-// A duel compares car types, so its bot fights at full speed and strength, as the player's car
-// does, rather than with the handicap every bot has in the game.
-void BattleSetup::Even(cars::BotView& bot) {
+namespace {
+// How often the weapon of a car template may attack: the "timeBetweenAttacks" on its Weapon child.
+std::optional<float> AttackCadence(const engine::scene::Template& car) {
+    for (const auto& child : car.root.value("children", nlohmann::json::array()))
+        if (child.value("name", "") == "Weapon")
+            for (const auto& component : child.value("components", nlohmann::json::array()))
+                if (component.contains("timeBetweenAttacks")) return component["timeBetweenAttacks"].get<float>();
+    return std::nullopt;
+}
+}  // namespace
+
+// A duel compares car types, so its bot fights as the player's car of its type does: at full
+// speed and strength, and attacking as often, rather than with the handicap every bot has in the
+// game.
+void BattleSetup::Even(cars::BotView& bot) const {
     if (bot.decreaseSpeedCoef < 1) bot.CharacterMovement().maxSpeed /= 1 - bot.decreaseSpeedCoef;
-    if (auto* weapon = bot.Weapon()) weapon->SetDamageDebuf01(0);
+    auto* weapon = bot.Weapon();
+    if (!weapon) return;
+    weapon->SetDamageDebuf01(0);
+    if (const auto cadence = AttackCadence(*carPrefabSettings_->GetPlayerCar(bot.Type())))
+        weapon->timeBetweenAttacks = *cadence;
+    // A weapon that configures its attackers when it starts has copied the handicap into them.
+    for (attacks::Attacker* attacker : bot.gameObject().GetComponentsInChildren<attacks::Attacker>()) {
+        attacks::AttackerConfiguration configuration = attacker->Configuration();
+        configuration.damageDebuf01 = 0;
+        attacker->ApplyConfiguration(configuration);
+    }
 }
 
 void BattleSetup::Tick() {

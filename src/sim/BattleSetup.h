@@ -17,7 +17,8 @@ class SignalBus;
 }  // namespace gb::engine::di
 namespace gb::cars {
 class BotView;
-}
+class CarPrefabSettings;
+}  // namespace gb::cars
 namespace gb::crafting {
 class ILastCrystalProvider;
 }
@@ -31,7 +32,7 @@ class ICharacterViewsProvider;
 namespace gb::sim {
 
 // Sets a simulated battle up inside the game: the level to play, and for a duel the player's
-// car type and an arena holding one bot of the other type, without the bots' handicap. While
+// car type and an arena holding one bot of the other type, on the player car's footing. While
 // the fight goes on it notes who killed whom, by the killer's car type.
 class BattleSetup : public engine::di::IInitializable, public engine::di::ITickable {
 public:
@@ -53,13 +54,14 @@ public:
 private:
     void OnGameSceneLoaded();
     void OnLevelReady();
-    static void Even(cars::BotView& bot);
+    void Even(cars::BotView& bot) const;
 
     engine::app::Engine* engine_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
     levels::ILevelProvider* levelProvider_ = nullptr;
     crafting::ILastCrystalProvider* lastCrystal_ = nullptr;
     spawning::ICharacterViewsProvider* views_ = nullptr;
+    cars::CarPrefabSettings* carPrefabSettings_ = nullptr;
     std::vector<const void*> watched_;  // cars whose deaths are heard
 };
 

@@ -128,11 +128,15 @@ std::string SimReport::LevelsCsv() const {
                std::to_string(level.finished) + "," +
                (level.finished ? Fixed(level.totalSeconds / level.finished, 2) : std::string()) + "," +
                Fixed(level.shortest, 2) + "," + Fixed(level.longest, 2);
-        for (std::size_t p = 0; p < places; ++p)
-            csv += "," + std::to_string(p < level.places.size() ? level.places[p] : 0);
+        // Appended piece by piece: "," + std::to_string(...) trips GCC 12's -Wrestrict at -O3.
+        for (std::size_t p = 0; p < places; ++p) {
+            csv += ',';
+            csv += std::to_string(p < level.places.size() ? level.places[p] : 0);
+        }
         for (const auto& weapon : weapons) {
             auto found = level.kills.find(weapon);
-            csv += "," + std::to_string(found == level.kills.end() ? 0 : found->second);
+            csv += ',';
+            csv += std::to_string(found == level.kills.end() ? 0 : found->second);
         }
         csv += "\n";
     }

@@ -35,8 +35,14 @@ TEST(BattleDumpTest, TheFirstLevelsBattleEndsByItselfAndASeedReplaysItExactly) {
     ASSERT_EQ(battle["cars"].size(), 4u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(battle["cars"][i]["bot"], true);
     EXPECT_EQ(battle["cars"][3]["bot"], false) << "the player's car comes last";
-    int alive = 0;
-    for (const auto& car : battle["cars"]) alive += car["alive"].get<bool>() ? 1 : 0;
+    int alive = 0, kills = 0, hits = 0;
+    for (const auto& car : battle["cars"]) {
+        alive += car["alive"].get<bool>() ? 1 : 0;
+        kills += car["kills"].get<int>();
+        hits += car["hitsLanded"].get<int>();
+    }
+    EXPECT_LE(kills, 3) << "more kills than cars that died";
+    EXPECT_GE(hits, kills) << "a kill without a landed hit";
     EXPECT_TRUE(!battle["cars"][3]["alive"].get<bool>() || alive == 1) << battle.dump(1);
     ASSERT_EQ(battle["placements"].size(), 4u);
     const int place = battle["playerPlace"];

@@ -24,11 +24,14 @@ nlohmann::json BattleStateJson(engine::di::Container& app) {
     nlohmann::json cars = nlohmann::json::array();
     for (cars::CharacterView* car : views->Characters()) {
         const auto& character = car->Character();
+        const auto score = views->ScoreOf(*car);
         cars.push_back({{"type", EnumToString(car->Type())},
                         {"bot", !car->IsPlayer()},
                         {"name", character ? nlohmann::json(character->Name()) : nlohmann::json(nullptr)},
                         {"alive", !car->IsDead()},
-                        {"health", car->Entity().Health()}});
+                        {"health", car->Entity().Health()},
+                        {"hitsLanded", score.hitsLanded},
+                        {"kills", score.kills}});
     }
     nlohmann::json placements = nlohmann::json::array();
     nlohmann::json playerPlace = nullptr;

@@ -127,21 +127,51 @@ void CharacterViewsProvider::PrepareToAdd(const cars::CharacterView& view) {
 
 CharacterViewsProvider::PlacedCar CharacterViewsProvider::Place(cars::CharacterView& view) {
     combat::Entity& entity = view.Entity();
-    PlacedCar car{&view, &entity, 0, entity.IsDead()};
+    PlacedCar car;
+    car.view = &view;
+    car.entity = &entity;
+    car.dead = entity.IsDead();
     const cars::CharacterView* key = &view;
-    car.deathToken = entity.OnDeath().Subscribe([this, key](const combat::Hit&) { OnDeath(key); });
+    car.deathToken = entity.OnDeath().Subscribe([this, key](const combat::Hit& hit) { OnDeath(key, hit); });
+    car.hitToken = entity.OnHit().Subscribe([this](const combat::Hit& hit) { OnHit(hit); });
     return car;
 }
 
-void CharacterViewsProvider::OnDeath(const cars::CharacterView* view) {
+void CharacterViewsProvider::OnDeath(const cars::CharacterView* view, const combat::Hit& hit) {
     for (auto& car : bots_)
         if (car.view.get() == view) car.dead = true;
     if (player_ && player_->view.get() == view) player_->dead = true;
+    if (PlacedCar* killer = Attacker(hit)) ++killer->score.kills;
+}
+
+void CharacterViewsProvider::OnHit(const combat::Hit& hit) {
+    // A hit without damage (a push, a capture) lands nothing.
+    if (hit.damage == 0) return;
+    if (PlacedCar* attacker = Attacker(hit)) ++attacker->score.hitsLanded;
+}
+
+CharacterViewsProvider::PlacedCar* CharacterViewsProvider::Attacker(const combat::Hit& hit) {
+    if (!hit.owner) return nullptr;
+    auto made = [&hit](const PlacedCar& car) {
+        return car.entity && static_cast<const combat::IHittable*>(car.entity.get()) == hit.owner;
+    };
+    for (auto& car : bots_)
+        if (made(car)) return &car;
+    if (player_ && made(*player_)) return &*player_;
+    return nullptr;
+}
+
+CharacterViewsProvider::Score CharacterViewsProvider::ScoreOf(const cars::CharacterView& view) const {
+    for (const PlacedCar* car : Existing())
+        if (car->view.get() == &view) return car->score;
+    return {};
 }
 
 void CharacterViewsProvider::Release(PlacedCar& car) {
     // A destroyed entity took its subscriptions with it.
-    if (car.entity) car.entity->OnDeath().Unsubscribe(car.deathToken);
+    if (!car.entity) return;
+    car.entity->OnDeath().Unsubscribe(car.deathToken);
+    car.entity->OnHit().Unsubscribe(car.hitToken);
 }
 
 void CharacterViewsProvider::Clear() {

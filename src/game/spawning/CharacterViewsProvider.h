@@ -26,7 +26,8 @@ namespace gb::spawning {
 // Spawns the cars of the battle and keeps them in the order their spawners placed them. A car
 // leaves AliveCharacters when its entity dies, and every list when its object is destroyed:
 // removing the arena therefore empties the lists, and the next battle's cars start them
-// afresh. Clear() forgets the placed cars at once.
+// afresh. Clear() forgets the placed cars at once. It also keeps each placed car's score: the
+// damaging hits its attacks landed on the other cars, and the cars it killed.
 class CharacterViewsProvider : public ICharacterViewsProvider, public damagers::IDamagerTargets {
 public:
     using Interfaces = engine::di::Interfaces<ICharacterViewsProvider, damagers::IDamagerTargets>;
@@ -64,18 +65,30 @@ public:
     // AliveCharacters as the homing damagers see them.
     TargetList AliveTargets() const override;
 
+    struct Score {
+        int hitsLanded = 0;
+        int kills = 0;
+    };
+    // The score of a placed car since it was placed; zero for a car that is not placed.
+    Score ScoreOf(const cars::CharacterView& view) const;
+
 private:
     struct PlacedCar {
         engine::scene::Ref<cars::CharacterView> view;
         engine::scene::Ref<combat::Entity> entity;
         tools::Event<const combat::Hit&>::Token deathToken = 0;
+        tools::Event<const combat::Hit&>::Token hitToken = 0;
         bool dead = false;
+        Score score;
     };
 
     // Forgets the cars whose objects are gone, then checks that `view` can join.
     void PrepareToAdd(const cars::CharacterView& view);
     PlacedCar Place(cars::CharacterView& view);
-    void OnDeath(const cars::CharacterView* view);
+    void OnDeath(const cars::CharacterView* view, const combat::Hit& hit);
+    void OnHit(const combat::Hit& hit);
+    // The placed car whose entity made the hit, or nullptr.
+    PlacedCar* Attacker(const combat::Hit& hit);
     static void Release(PlacedCar& car);
     // The bots in order, then the player, that still exist.
     std::vector<const PlacedCar*> Existing() const;

@@ -97,6 +97,35 @@ TEST_F(BattleEndTest, TheFirstRequestFixesTheRankingForTheRestOfTheBattle) {
     EXPECT_EQ(Placement().size(), 4u);
 }
 
+// Hits are struck straight at the entities, one grace period apart, as a weapon would land them.
+TEST_F(BattleEndTest, EachCarScoresTheDamagingHitsItLandsAndTheCarsItKills) {
+    auto& views = battle.app().Resolve<CharacterViewsProvider>();
+    cars::CharacterView& player = battle.player();
+    cars::CharacterView& bot = *battle.bots()[0];
+    auto strike = [this](cars::CharacterView& target, const cars::CharacterView* attacker, int damage) {
+        combat::Hit hit;
+        hit.damage = damage;
+        hit.owner = attacker ? &attacker->Entity() : nullptr;
+        target.Entity().TakeHit(hit);
+        battle.Step(combat::Entity::kGraceSteps);
+    };
+    strike(bot, &player, 10);
+    strike(bot, &player, 10);
+    strike(bot, &player, 0);   // a push lands no hit
+    strike(bot, nullptr, 10);  // nor does a hit nobody made
+    strike(player, &bot, 10);
+    EXPECT_EQ(views.ScoreOf(player).hitsLanded, 2);
+    EXPECT_EQ(views.ScoreOf(bot).hitsLanded, 1);
+    EXPECT_EQ(views.ScoreOf(player).kills, 0);
+
+    strike(bot, &player, bot.Entity().MaxHealth() * 10);
+    strike(*battle.bots()[1], nullptr, 1000);  // a death nobody caused is nobody's kill
+    EXPECT_EQ(views.ScoreOf(player).hitsLanded, 3);
+    EXPECT_EQ(views.ScoreOf(player).kills, 1);
+    EXPECT_EQ(views.ScoreOf(*battle.bots()[1]).kills, 0);
+    EXPECT_EQ(views.ScoreOf(*battle.bots()[2]).kills, 0);
+}
+
 class BattleWithoutBotsTest : public BattleEndTest {
 protected:
     BattleWithoutBotsTest() : BattleEndTest(0) {}
