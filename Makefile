@@ -26,9 +26,10 @@ build: configure
 test: build
 	@$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# The address and undefined-behaviour sanitizer run of the whole suite.
+# The address and undefined-behaviour sanitizer run of the whole suite (leaks of system libraries the
+# game cannot free are listed in tests/lsan.supp).
 asan:
-	@$(MAKE) --no-print-directory test PRESET=asan
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(MAKE) --no-print-directory test PRESET=asan
 
 play: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ForEachOfSnapshot.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -37,8 +38,12 @@ void GameObject::RefreshActive(bool parentActive) {
         else
             world.Deactivate(*b);
     });
-    core::ForEachOfSnapshot<16>(transform_.children(),
-                                [&](Transform* child) { child->gameObject().RefreshActive(activeInHierarchy_); });
+    // A child's hooks may destroy its siblings (a teardown, a pool taking its items back).
+    core::ForEachOfSnapshotAs<16>(
+        transform_.children(), [](Transform* child) { return Ref<GameObject>(&child->gameObject()); },
+        [&](const Ref<GameObject>& child) {
+            if (GameObject* alive = child.get()) alive->RefreshActive(activeInHierarchy_);
+        });
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t hooks) {

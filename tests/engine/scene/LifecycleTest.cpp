@@ -138,6 +138,27 @@ TEST_F(LifecycleTest, DestroyingATreeLeavesNoRootsBehindAndParentsStillSeeTheirC
     host.Step();
 }
 
+// Deactivating a parent walks its children as they were; a child whose OnDisable destroys a
+// later sibling at once (a pool taking its items back) must not leave the walk on freed memory.
+TEST_F(LifecycleTest, AChildThatDestroysItsSiblingWhileItsParentIsDeactivatedEndsTheSiblingOnce) {
+    GameObject& parent = world().CreateGameObject("Parent");
+    GameObject& first = world().CreateGameObject("First");
+    GameObject& second = world().CreateGameObject("Second");
+    GameObject& third = world().CreateGameObject("Third");
+    for (GameObject* child : {&first, &second, &third}) child->transform().SetParent(&parent.transform());
+    auto& a = first.AddComponent<Probe>("first");
+    second.AddComponent<Probe>("second");
+    third.AddComponent<Probe>("third");
+    a.on[Probe::kOnDisable] = [&](Probe&) { world().DestroyImmediate(second); };
+    host.Step();
+    TakeJournal();
+
+    parent.SetActive(false);
+    EXPECT_EQ(TakeJournal(), (Journal{"first.OnDisable", "second.OnDisable", "second.OnDestroy", "third.OnDisable"}));
+    EXPECT_EQ(parent.transform().childCount(), 2);
+    host.Step();
+}
+
 TEST_F(LifecycleTest, ABehaviourMayDestroyItsOwnObjectAtOnceFromItsHooks) {
     struct SelfDestroyer : Behaviour {
         int updates = 0;

@@ -2,6 +2,7 @@
 // between a lost level and its restart, and the revive offer, driven through the real windows.
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "game/ads/Advertiser.h"
 #include "game/ads/IAdsInfoProvider.h"
@@ -25,8 +26,10 @@ using Lines = std::vector<std::string>;
 class AdsFlowTest : public ui::testing::GameSession {
 protected:
     void Invoke(const std::string& action) { ASSERT_TRUE(app().Resolve<debug::DebugPanel>().Invoke(action)) << action; }
-    // A level past the tutorials and at the interstitial threshold, fought until the cars run.
+    // A level past the tutorials and at the interstitial threshold, fought until the cars run;
+    // seeded, so that every run fights the same battle (a revived car must not win it within seconds).
     void StartLevel(int number = 5) {
+        engine::core::Random::Seed(5);
         Invoke("Choose level " + std::to_string(number));
         Invoke("Start level");
         StepSeconds(6);

@@ -36,6 +36,9 @@ using cars::PlayerView;
 // test decides when it attacks.
 class SwarmTest : public cars::test::CarTest {
 protected:
+    // The wander steering draws from the global generator: every case flocks the same way each run.
+    SwarmTest() { engine::core::Random::Seed(11); }
+
     PlayerView& SpawnCockroach(glm::vec3 position = glm::vec3(0)) {
         return Spawn<PlayerView>("Prefabs/Cars/Cockroach/CockroachPlayerCar",
                                  std::make_shared<combat::Player>("Driver"), position, 0);
