@@ -67,7 +67,8 @@ engine::scene::Routine PoppyWeapon::Smash() {
     }
     co_await engine::scene::Seconds{delayBeforeDissolve};
     StartHiding();
-    co_await engine::scene::While{[this] { return InState(kRecoilState); }};
+    // A loop, not a While over a lambda: GCC refuses a routine frame holding a lambda in unity builds.
+    while (InState(kRecoilState)) co_await engine::scene::NextFrame{};
     EndAttack();
 }
 
