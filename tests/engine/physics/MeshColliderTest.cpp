@@ -116,7 +116,7 @@ TEST_F(MeshColliderTest, AWallModelInvertedInTheTemplateHoldsTheBallToo) {
 }
 
 // Pushes its body along a fixed direction every physics step, as a car's drive does.
-class Pusher : public scene::Behaviour {
+class WallPusher : public scene::Behaviour {
 public:
     void FixedUpdate() override { body->AddForce(force); }
     Rigidbody* body = nullptr;
@@ -175,7 +175,7 @@ TEST_F(ArenaWallTest, CarsDrivenHardAtTheWallFromAnyAngleStayInside) {
 TEST_F(ArenaWallTest, ACarPushedAgainstTheWallRestsThereWithoutSinkingOrJittering) {
     ArenaWall();
     Rigidbody& car = Car("Car", {kRingRadius - 2, 0.3f, 0}, {1, 0, 0});
-    auto& pusher = car.gameObject().AddComponent<Pusher>();
+    auto& pusher = car.gameObject().AddComponent<WallPusher>();
     pusher.body = &car;
     pusher.force = {30 * car.mass(), 0, 0};
     Seconds(2);
