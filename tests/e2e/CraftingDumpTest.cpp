@@ -12,7 +12,7 @@ namespace {
 
 using gb::test::GameProcess;
 
-nlohmann::json Session(const gb::test::TempDir& dir, std::vector<std::string> arguments) {
+nlohmann::json CraftingSession(const gb::test::TempDir& dir, std::vector<std::string> arguments) {
     const auto state = dir / "state.json";
     arguments.insert(arguments.end(), {"--headless", "--seed", "3", "--dump-state", state.string()});
     const auto outcome = GameProcess::Run(GB_GEARBRAWL_BIN, arguments, dir / "data", dir / "output.txt");
@@ -26,7 +26,7 @@ nlohmann::json Session(const gb::test::TempDir& dir, std::vector<std::string> ar
 TEST(CraftingDumpTest, CraftingTheBatStartsTheNextLevelWithItAndARestartKeepsTheCraftingState) {
     gb::test::TempDir dir;
     const nlohmann::json state =
-        Session(dir, {"--frames", "1500", "--debug-action", "Tap CraftingWindow/Start@2", "--debug-action",
+        CraftingSession(dir, {"--frames", "1500", "--debug-action", "Tap CraftingWindow/Start@2", "--debug-action",
                       "Level complete@6", "--debug-action", "Tap LevelCompletedWindow/Next@9", "--debug-action",
                       "TapRoom Bat@12", "--debug-action", "TapRoom CraftingArea@14"});
 
@@ -43,7 +43,7 @@ TEST(CraftingDumpTest, CraftingTheBatStartsTheNextLevelWithItAndARestartKeepsThe
     EXPECT_EQ(crafting["onBench"], nullptr);  // the room is gone with the level's start
     EXPECT_EQ(crafting["usage"], (nlohmann::json{{"Bat", 1}, {"Spider", 1}}));
 
-    const nlohmann::json restarted = Session(dir, {"--frames", "120"});
+    const nlohmann::json restarted = CraftingSession(dir, {"--frames", "120"});
     EXPECT_EQ(restarted["level"]["number"], 2);
     EXPECT_EQ(restarted["crafting"], crafting);
     EXPECT_EQ(restarted["errors"], 0);
