@@ -109,8 +109,10 @@ private:
                 },
             .onDropped =
                 [](Poolable& object) {
+                    // Destroyed already when the world went first: then its object is freed too,
+                    // and only the behaviour the pool still owns may be asked.
+                    if (object.IsDestroyed()) return;
                     auto& go = object.gameObject();
-                    // Destroyed already when the world went first.
                     if (!go.IsDestroyed()) go.world().Destroy(go);
                 },
         };

@@ -17,14 +17,14 @@ protected:
     nlohmann::json Run(std::vector<std::string> arguments) {
         const auto dump = work / "state.json";
         arguments.insert(arguments.end(), {"--headless", "--dump-state", dump.string()});
-        outcome = test::GameProcess::Run(GB_GEARBRAWL_BIN, arguments, data.path(), work / "output.txt");
-        auto text = test::GameProcess::ReadFile(dump);
+        outcome = gb::test::GameProcess::Run(GB_GEARBRAWL_BIN, arguments, data.path(), work / "output.txt");
+        auto text = gb::test::GameProcess::ReadFile(dump);
         return nlohmann::json::parse(text, nullptr, false);
     }
 
-    test::TempDir work;
-    test::TempDir data;
-    test::GameProcess::Outcome outcome;
+    gb::test::TempDir work;
+    gb::test::TempDir data;
+    gb::test::GameProcess::Outcome outcome;
 };
 
 TEST_F(DebugToolsBinaryTest, CurrencyCheatsAddAndRemoveAnyCurrency) {
