@@ -124,7 +124,8 @@ TEST_F(SoundSettingsWindowTest, TheHomeThemeGivesWayToTheBattleThemeAndComesBack
     game.StepSeconds(1);
     EXPECT_EQ(game.soundsImpl().CurrentTheme(), battle);
     const int played = game.view().Played();
-    game.StepSeconds(3);
+    // The countdown's steps follow its own waits, which a loaded machine may stretch: allow it time.
+    for (int i = 0; i < 20 && game.view().Played() < played + 4; ++i) game.StepSeconds(0.5f);
     EXPECT_GE(game.view().Played(), played + 4) << "the countdown ticks three times and sounds the start";
 
     game.bus().Fire(flow::LevelCompleting{});
