@@ -19,7 +19,7 @@
 #include "game/ads/AdvertisingInstaller.h"
 #include "game/ads/ApplovinMaxAdsInstaller.h"
 #include "game/ads/InterstitialConfig.h"
-#include "game/ads/fake/FakeAdInstaller.h"
+#include "game/fakeads/FakeAdInstaller.h"
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsFacebookPlatformInstaller.h"
 #include "game/analytics/AnalyticsInstaller.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/ads/Advertiser.h"
 #include "game/ads/IAdsInfoProvider.h"
-#include "game/ads/fake/FakeAdProvider.h"
+#include "game/fakeads/FakeAdProvider.h"
 #include "game/debug/DebugPanel.h"
 #include "game/levels/ILevelStateProvider.h"
 #include "game/levels/ITimeCounterController.h"

@@ -1,7 +1,7 @@
-#include "game/ads/fake/FakeAdInstaller.h"
+#include "game/fakeads/FakeAdInstaller.h"
 
 #include "engine/di/Container.h"
-#include "game/ads/fake/FakeAdProvider.h"
+#include "game/fakeads/FakeAdProvider.h"
 
 namespace gb::ads {
 

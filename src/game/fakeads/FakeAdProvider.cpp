@@ -1,4 +1,4 @@
-#include "game/ads/fake/FakeAdProvider.h"
+#include "game/fakeads/FakeAdProvider.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
