@@ -54,6 +54,7 @@
 #include "game/craftingroom/CraftingStateJson.h"
 #include "game/craftingroom/RegisterCraftingRoomComponents.h"
 #include "game/damagers/RegisterDamagerComponents.h"
+#include "game/hintarrows/RegisterHintArrowComponents.h"
 #include "game/DebugToolsInstaller.h"
 #include "game/debug/DebugPanelInstaller.h"
 #include "game/flow/GameSceneChecker.h"
@@ -156,6 +157,7 @@ void RegisterComponents() {
     cameras::RegisterCameraComponents();
     craftingroom::RegisterCraftingRoomComponents();
     tutorials::RegisterTutorialComponents();
+    hintarrows::RegisterHintArrowComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
     engine::physics::RegisterPhysicsComponents();
