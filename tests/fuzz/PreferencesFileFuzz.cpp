@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -16,14 +17,22 @@
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
+// A folder of this process's own for the file, removed again when the run ends.
+struct ScratchFolder {
+    ScratchFolder() : path(fs::temp_directory_path() / ("gb_fuzz_prefs_" + std::to_string(::getpid()))) {
         gb::engine::core::Log::SetConsoleEnabled(false);
-        fs::path path = fs::temp_directory_path() / ("gb_fuzz_prefs_" + std::to_string(::getpid()));
         fs::create_directories(path);
-        return path;
-    }();
-    return folder;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+const fs::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 }  // namespace
