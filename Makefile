@@ -8,6 +8,9 @@ JOBS ?= $(shell nproc)
 # of the compile time, so a 2-core machine stays well inside CI's budget).
 WERROR := $(if $(CI),ON,OFF)
 UNITY := $(if $(CI),ON,OFF)
+# CI keeps line tables only (enough for a failure's backtrace): full debug information makes
+# every object and test program several times larger to write and to link.
+DEBUG_INFO := $(if $(CI),-DCMAKE_CXX_FLAGS_DEBUG=-g1)
 # The render tests and benchmarks draw with real GL: without a display they get a virtual one.
 # Expanded when a recipe runs, so that a fresh machine sees the xvfb-run that deps installed.
 XVFB = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1024x24"))
@@ -18,7 +21,7 @@ deps:
 	@bash scripts/deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) -DGB_WERROR=$(WERROR) -DCMAKE_UNITY_BUILD=$(UNITY) >/dev/null
+	@cmake --preset $(PRESET) -DGB_WERROR=$(WERROR) -DCMAKE_UNITY_BUILD=$(UNITY) $(DEBUG_INFO) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

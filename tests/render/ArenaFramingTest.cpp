@@ -2,22 +2,18 @@
 #include <cmath>
 #include <string>
 
-#include "engine/di/Container.h"
-#include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/ui/Canvas.h"
-#include "game/Gearbrawl.h"
 #include "game/arena/ILevelViewProvider.h"
 #include "game/arena/LevelView.h"
 #include "game/arena/LevelViewCustomizer.h"
 #include "game/arena/PrefabArea.h"
-#include "game/flow/GameStartedAwaiter.h"
 #include "game/levels/ILevelProvider.h"
 #include "game/signals/SwitchingToGame.h"
 #include "game/spawning/ICharacterViewsProvider.h"
-#include "render/GlFixture.h"
+#include "render/GameWindowTest.h"
 
 namespace gb::engine::render::testing {
 namespace {
@@ -35,16 +31,13 @@ std::string Name(const ::testing::TestParamInfo<FramingCase>& info) {
 // A battle of the real game, with its spawned cars, on a portrait phone screen: once the game
 // camera has blended in, the whole rim of the arena is in the picture, inside the side margins,
 // on every area, while the camera leans toward the player car.
-class ArenaFramingTest : public GlTest, public ::testing::WithParamInterface<FramingCase> {
+class ArenaFramingTest : public GameWindowTest, public ::testing::WithParamInterface<FramingCase> {
 protected:
     ArenaFramingTest() { windowSize = {GetParam().width, GetParam().height}; }
 
     void SetUp() override {
-        GlTest::SetUp();
+        GameWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        Gearbrawl::Boot(*engine);
-        for (int i = 0; i < 300 && !Started(); ++i) Step();
-        ASSERT_TRUE(Started());
         app().Resolve<levels::ILevelProvider>().MoveTo(GetParam().level);
         app().Resolve<di::SignalBus>().Fire(flow::SwitchingToGame{});
         Step(90);  // past the one-second blend from the home camera
@@ -54,13 +47,6 @@ protected:
         ASSERT_NE(app().Resolve<spawning::ICharacterViewsProvider>().Player(), nullptr)
             << "the battle has the player car that the game camera leans toward";
     }
-
-    bool Started() {
-        auto* root = di::Containers::Of(world()).application();
-        auto* awaiter = root ? root->TryResolve<flow::GameStartedAwaiter>() : nullptr;
-        return awaiter && awaiter->gameStarted();
-    }
-    di::Container& app() { return *di::Containers::Of(world()).application(); }
 
     // Draws the rim models alone, in their colours, over black.
     PixelBuffer RimOnly() {

@@ -2,26 +2,15 @@
 // show their animal, the others are locked; and the room in the middle of crafting.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "engine/app/Engine.h"
-#include "engine/app/SdlPlatform.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/Log.h"
-#include "engine/di/Containers.h"
-#include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Models.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/ui/UiLayout.h"
-#include "game/Gearbrawl.h"
 #include "game/arenabounds/RoundBounds.h"
 #include "game/cameras/GameCamerasController.h"
 #include "game/cars/BotView.h"
-#include "game/cars/PlayerView.h"
 #include "game/crafting/ILastCrystalProvider.h"
 #include "game/craftingroom/CraftBench.h"
 #include "game/craftingroom/CraftingCrystalView.h"
@@ -29,7 +18,6 @@
 #include "game/craftingroom/CraftingRoomDebugActions.h"
 #include "game/craftingroom/CraftingScene.h"
 #include "game/craftingroom/EntryScenesParent.h"
-#include "game/flow/GameStartedAwaiter.h"
 #include "game/hintarrows/HintArrowView.h"
 #include "game/movement/CharacterMovement.h"
 #include "game/signals/SwitchingToGame.h"
@@ -38,9 +26,7 @@
 #include "game/ui/FormattedLabel.h"
 #include "game/wallet/IWallet.h"
 #include "game/wallet/MoneyFactory.h"
-#include "render/DriverLeaks.h"
-#include "support/HeadlessEngine.h"
-#include "support/TempDir.h"
+#include "render/GameWindowTest.h"
 
 namespace gb::render::testing {
 namespace {
@@ -59,28 +45,11 @@ float Brightness(glm::vec3 colour) {
     return colour.r + colour.g + colour.b;
 }
 
-class CraftingRoomRenderTest : public ::testing::Test {
+class CraftingRoomRenderTest : public engine::render::testing::GameWindowTest {
 protected:
     void SetUp() override {
-        engine::core::Log::SetConsoleEnabled(false);
-        engine::app::SdlPlatform::Options options;
-        options.width = 540;
-        options.height = 960;
-        options.vsync = false;
-        std::string error;
-        auto window = engine::app::SdlPlatform::Create(options, error);
-        if (!window) GTEST_SKIP() << "No OpenGL here (" << error << "); the render tests need a GL context";
-        engine::render::testing::PinLoadedLibraries();
-        engine::app::Engine::Options engineOptions;
-        engineOptions.info.dataDirectory = data.path();
-        engineOptions.info.assetsDirectory = test::HeadlessEngine::DefaultAssets();
-        engineOptions.virtualTime = true;
-        engineOptions.platform = std::move(window);
-        engine = std::make_unique<engine::app::Engine>(std::move(engineOptions));
-        device = &engine::render::RenderDevice::Install(*engine);
-        Gearbrawl::Boot(*engine);
-        for (int i = 0; i < 300 && !Started(); ++i) Step();
-        ASSERT_TRUE(Started());
+        GameWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // The player owns the bat and the spider; the room opens afresh with them.
         auto& money = app().Resolve<wallet::MoneyFactory>();
         for (const char* crystal : {"Bat", "Spider"})
@@ -89,17 +58,7 @@ protected:
         app().Resolve<craftingroom::EntryScenesParent>().SpawnCraftingScene();
         Step(40);  // the crafting window has faded in
     }
-    void TearDown() override {
-        engine.reset();
-        engine::render::Models::ClearCache();
-    }
 
-    bool Started() {
-        auto* root = engine::di::Containers::Of(engine->world()).application();
-        auto* awaiter = root ? root->TryResolve<flow::GameStartedAwaiter>() : nullptr;
-        return awaiter && awaiter->gameStarted();
-    }
-    engine::di::Container& app() { return *engine::di::Containers::Of(engine->world()).application(); }
     craftingroom::CraftingScene& Room() {
         return *app().Resolve<craftingroom::EntryScenesParent>().InstantiatedScene();
     }
@@ -108,21 +67,9 @@ protected:
             if (crystal->CrystalId == id) return *crystal;
         throw std::runtime_error("no crystal " + id);
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Frame();
-    }
     void TapRoom(const std::string& name) {
         ASSERT_TRUE(app().Resolve<craftingroom::CraftingRoomDebugActions>().TapRoom(name)) << name;
         Step(6);
-    }
-    PixelBuffer Shot(const std::string& name) {
-        Step();
-        PixelBuffer pixels = device->ReadPixels();
-        if (const char* dir = std::getenv("GB_RENDER_SHOTS")) {
-            std::string error;
-            pixels.WritePng(std::string(dir) + "/" + name + ".png", error);
-        }
-        return pixels;
     }
     // The share of matching pixels in a square of half-size `radius` around a world point.
     float ShareAround(const PixelBuffer& pixels, const glm::vec3& world, int radius, bool (*match)(Pixel)) {
@@ -151,11 +98,6 @@ protected:
         return total ? sum / float(total) : glm::vec3(0);
     }
     glm::vec3 BallOf(const std::string& id) { return Crystal(id).ballModel->transform().position(); }
-
-    test::TempDir data;
-    engine::core::LogCapture log;
-    std::unique_ptr<engine::app::Engine> engine;
-    engine::render::RenderDevice* device = nullptr;
 };
 
 TEST_F(CraftingRoomRenderTest, OwnedCrystalsShowTheirAnimalAndTheOthersAreLocked) {

@@ -22,6 +22,18 @@ TEST(FrameTimes, KeepsTheLastFramesInOrder) {
     EXPECT_EQ(times.Values(), (std::vector<float>{30, 40, 5}));
 }
 
+// The render tests share one display, where each new window takes the keyboard focus from the
+// others, and a window that loses the focus lets go of the keys the panel holds down. The keys
+// pressed here are the test's own, so the display's focus changes are kept from the window.
+int IgnoreFocusChanges(void*, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 1;
+    const auto change = event->window.event;
+    return change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST ||
+                   change == SDL_WINDOWEVENT_TAKE_FOCUS
+               ? 0
+               : 1;
+}
+
 // The panel on a real window: opened, built every frame, and worked with the keyboard as a
 // developer without a mouse would.
 class DebugPanelViewTest : public engine::render::testing::GlTest {
@@ -29,6 +41,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        SDL_SetEventFilter(IgnoreFocusChanges, nullptr);
         container = std::make_unique<gb::test::EngineContainer>(*engine);
         container->Bind<DebugPanel>().AsSingle();
         container->BindInterfacesAndSelfTo<DebugPanelView>().AsSingle();
@@ -38,6 +51,7 @@ protected:
     }
     void TearDown() override {
         if (container) container->Dispose();
+        SDL_SetEventFilter(nullptr, nullptr);
         GlTest::TearDown();
     }
     void Press(SDL_Scancode key) {

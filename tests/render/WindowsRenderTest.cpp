@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/app/Engine.h"
-#include "engine/app/SdlPlatform.h"
-#include "engine/core/Log.h"
-#include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
-#include "engine/render/Models.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiLayout.h"
-#include "game/Gearbrawl.h"
 #include "game/combat/Character.h"
 #include "game/combat/Entity.h"
 #include "game/combat/Hit.h"
-#include "game/flow/GameStartedAwaiter.h"
 #include "game/signals/LevelCompleting.h"
 #include "game/cars/BotView.h"
 #include "game/spawning/ICharacterViewsProvider.h"
 #include "game/ui/UiTapper.h"
-#include "render/DriverLeaks.h"
-#include "support/HeadlessEngine.h"
-#include "support/TempDir.h"
+#include "render/GameWindowTest.h"
 
 namespace gb::render::testing {
 namespace {
@@ -54,61 +43,25 @@ bool Shaded(Pixel p) {
 }
 
 // The whole game drawn by the GPU renderer on phone-shaped windows (Xvfb in CI), its windows
-// checked by the screen regions their elements lay out to. Each frame checked is also written
-// to GB_RENDER_SHOTS (a folder), when set, to be looked at.
-class WindowsRenderTest : public ::testing::TestWithParam<glm::ivec2> {
+// checked by the screen regions their elements lay out to.
+class WindowsRenderTest : public engine::render::testing::GameWindowTest,
+                          public ::testing::WithParamInterface<glm::ivec2> {
 protected:
+    WindowsRenderTest() { windowSize = GetParam(); }
+
     void SetUp() override {
-        engine::core::Log::SetConsoleEnabled(false);
-        engine::app::SdlPlatform::Options options;
-        options.width = GetParam().x;
-        options.height = GetParam().y;
-        options.vsync = false;
-        std::string error;
-        auto window = engine::app::SdlPlatform::Create(options, error);
-        if (!window) GTEST_SKIP() << "No OpenGL here (" << error << "); the render tests need a GL context";
-        engine::render::testing::PinLoadedLibraries();
-        engine::app::Engine::Options engineOptions;
-        engineOptions.info.dataDirectory = data.path();
-        engineOptions.info.assetsDirectory = test::HeadlessEngine::DefaultAssets();
-        engineOptions.virtualTime = true;
-        engineOptions.platform = std::move(window);
-        engine = std::make_unique<engine::app::Engine>(std::move(engineOptions));
-        device = &engine::render::RenderDevice::Install(*engine);
-        Gearbrawl::Boot(*engine);
-        for (int i = 0; i < 300 && !Started(); ++i) Step();
-        ASSERT_TRUE(Started());
+        GameWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Step(30);  // the crafting window has faded in
     }
-    void TearDown() override {
-        engine.reset();
-        engine::render::Models::ClearCache();
-    }
 
-    bool Started() {
-        auto* app = engine::di::Containers::Of(engine->world()).application();
-        auto* awaiter = app ? app->TryResolve<flow::GameStartedAwaiter>() : nullptr;
-        return awaiter && awaiter->gameStarted();
-    }
-    engine::di::Container& app() { return *engine::di::Containers::Of(engine->world()).application(); }
     ui::UiTapper& tapper() { return app().Resolve<ui::UiTapper>(); }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Frame();
-    }
     void Tap(const std::string& path) {
         ASSERT_TRUE(tapper().Tap(path)) << path;
         Step(ui::UiTapper::kHoldFrames + 2);
     }
     PixelBuffer Shot(const std::string& name) {
-        Step();
-        PixelBuffer pixels = device->ReadPixels();
-        if (const char* dir = std::getenv("GB_RENDER_SHOTS")) {
-            std::string error;
-            pixels.WritePng(std::string(dir) + "/" + name + "_" + std::to_string(GetParam().x) + "x" +
-                                std::to_string(GetParam().y) + ".png",
-                            error);
-        }
-        return pixels;
+        return GameWindowTest::Shot(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
     }
     // The share of the pixels of the element at `path` (its screen rectangle) that match.
     float Share(const PixelBuffer& pixels, const std::string& path, const std::function<bool(Pixel)>& match) {
@@ -126,11 +79,6 @@ protected:
                 hits += match(pixels.At(x, y)) ? 1 : 0;
         return total ? static_cast<float>(hits) / static_cast<float>(total) : 0;
     }
-
-    test::TempDir data;
-    engine::core::LogCapture log;
-    std::unique_ptr<engine::app::Engine> engine;
-    engine::render::RenderDevice* device = nullptr;
 };
 
 TEST_P(WindowsRenderTest, TheCraftingWindowAtHome) {

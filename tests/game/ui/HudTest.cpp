@@ -84,29 +84,40 @@ TEST_F(HudTest, TheHealthBarShowsOnAHitAndFadesAfterwards) {
     ASSERT_TRUE(Tap("CraftingWindow/Start"));
     host.Step(3);
     const auto cars = app().Resolve<spawning::ICharacterViewsProvider>().Characters();
-    auto bars = host.world().FindObjectsOfType<SizeDeltaProgressBar>();
-    ASSERT_EQ(bars.size(), cars.size()) << "one bar per spawned car";
-    combat::Entity& car = cars.front()->Entity();
-    auto barOfCar = std::find_if(bars.begin(), bars.end(), [&](auto* each) { return each->entity.get() == &car; });
-    ASSERT_NE(barOfCar, bars.end());
-    SizeDeltaProgressBar& bar = **barOfCar;
+    auto barOf = [&](const combat::Entity& car) -> SizeDeltaProgressBar* {
+        for (auto* bar : host.world().FindObjectsOfType<SizeDeltaProgressBar>())
+            if (bar->entity.get() == &car) return bar;
+        return nullptr;
+    };
+    for (auto* spawned : cars) {
+        auto* bar = barOf(spawned->Entity());
+        ASSERT_NE(bar, nullptr) << "one bar per spawned car";
+        EXPECT_FLOAT_EQ(bar->canvasGroup->alpha, 0) << "hidden until hit";
+    }
+    // The spawned cars fight once the countdown is over and hit each other whenever their battle
+    // (not seeded here) has them meet: the times are measured on a car of the battle that no
+    // other car can reach.
+    combat::Entity& car = Car("Bystander");
+    host.Step(10);
+    SizeDeltaProgressBar* shown = barOf(car);
+    ASSERT_NE(shown, nullptr);
+    SizeDeltaProgressBar& bar = *shown;
     EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 0) << "hidden until hit";
-    // The fight starts after the countdown and may hit the car again: the times count from the last hit.
-    int framesSinceHit = 0;
-    car.OnHit().Subscribe([&](const combat::Hit&) { framesSinceHit = 0; });
     const int damage = car.MaxHealth() / 4;
     car.TakeHit(Damage(damage));
     EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 1);
     EXPECT_FLOAT_EQ(bar.fillTransform->sizeDelta.x,
                     -static_cast<float>(damage) / static_cast<float>(car.MaxHealth()) * bar.body->sizeDelta.x)
         << "shrinks from the right";
-    bool shownAfterAWhile = false;
-    for (int frame = 0; frame < 60 * 30 && framesSinceHit < 60 * 3.7f; ++frame, ++framesSinceHit) {
-        if (framesSinceHit == static_cast<int>(60 * 2.5f)) shownAfterAWhile = bar.canvasGroup->alpha == 1;
-        host.Step();
-    }
-    EXPECT_TRUE(shownAfterAWhile) << "still shown 2.5 s after the last hit";
-    EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 0) << "gone a while after the last hit";
+    StepSeconds(2.5f);
+    EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 1) << "still shown 2.5 s after the hit";
+    StepSeconds(0.75f);
+    EXPECT_GT(bar.canvasGroup->alpha, 0) << "fading out";
+    EXPECT_LT(bar.canvasGroup->alpha, 1) << "fading out";
+    StepSeconds(0.45f);
+    EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 0) << "gone a while after the hit";
+    car.TakeHit(Damage(damage));
+    EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 1) << "shown again by the next hit";
 }
 
 // The player's car left alone: the level is won and its window ranks the player first, then the
