@@ -485,6 +485,7 @@ void MeasureFrame(benchmark::State& state, const BattleSetup& setup) {
         frame();
         Heal(battle);
     });
+    const int minionsAtStart = Minions(battle);
     long allocations = 0;
     for (auto _ : state) {
         {
@@ -495,7 +496,10 @@ void MeasureFrame(benchmark::State& state, const BattleSetup& setup) {
         Heal(battle);
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    if (setup.swarm) state.counters["minions"] = Minions(battle);
+    if (setup.swarm) {
+        state.counters["minions_at_start"] = minionsAtStart;
+        state.counters["minions_at_end"] = Minions(battle);
+    }
 }
 
 void BM_BattleFrame(benchmark::State& state) {
