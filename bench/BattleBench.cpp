@@ -1,5 +1,6 @@
 // The first level's battle with the player, steered by a circling thumb, and bots, spawned by
-// the level itself: 4, 8, 16 or 32 cars in all (the argument), each on a spawn point of its own.
+// the level itself: 4, 8, 16 or 32 cars in all (the argument), each on a spawn point of its own;
+// and the twelve-type battle, one car of each type, the cockroach's swarm grown to 25 minions.
 // Every run seeds the global generator first (the battle does), so repetitions fight the same
 // fight. Measured three ways:
 //  - one physics step with a hundred bullets in flight besides the cars' own: the engine's
@@ -28,8 +29,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -46,6 +49,7 @@
 #include "engine/scene/World.h"
 #include "game/arena/BotSpawner.h"
 #include "game/arena/LevelView.h"
+#include "game/arena/PlayerSpawner.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
@@ -54,6 +58,7 @@
 #include "game/damagers/Bullet.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
+#include "game/minions/CockroachWeapon.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "support/AllocationCounter.h"
 
@@ -97,6 +102,37 @@ void SetBotTypes(arena::LevelView& level) {
     for (arena::BotSpawner* spawner : level.BotSpawners()) spawner->carType = types[next++ % types.size()];
 }
 
+// One car of each type: the player's is that of its last crystal, the eleven bots drive the others.
+void SetTwelveTypes(arena::LevelView& level) {
+    const cars::CarType playerType = level.PlayerSpawner()->CarType();
+    std::size_t next = 0;
+    for (cars::CarType type : spawning::CharacterViewsProvider::allEnums)
+        if (type != playerType && next < level.BotSpawners().size()) level.BotSpawners()[next++]->carType = type;
+}
+
+constexpr int kTwelveTypeBots = 11;
+constexpr int kSwarmSize = 25;
+
+minions::CockroachWeapon* CockroachWeaponOf(const battle::test::Battle& battle) {
+    for (cars::CharacterView* car : battle.cars())
+        if (auto* weapon = dynamic_cast<minions::CockroachWeapon*>(car->Weapon())) return weapon;
+    return nullptr;
+}
+
+// How a measured battle is set up: its bots, their arena, and what the warm frames prepare.
+struct BattleSetup {
+    int bots = 0;
+    std::function<void(arena::LevelView&)> dress;
+    bool swarm = false;  // the cockroach's swarm grown to kSwarmSize first
+};
+
+BattleSetup CarsSetup(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)) - 1, SetBotTypes, false};
+}
+BattleSetup TwelveTypesSetup() {
+    return {kTwelveTypeBots, SetTwelveTypes, true};
+}
+
 void Heal(const battle::test::Battle& battle) {
     for (cars::CharacterView* car : battle.cars()) {
         combat::Entity& entity = car->Entity();
@@ -121,6 +157,27 @@ void TopUpBullets(battle::test::Battle& battle, std::vector<damagers::Bullet*>& 
         bullet.Fly({std::cos(toward), 0, std::sin(toward)});
         flying.push_back(&bullet);
     }
+}
+
+// Runs the warm frames; with a swarm, the cockroach attacks quickly until its swarm has grown
+// to kSwarmSize, then at its own pace again.
+void Warm(const battle::test::Battle& battle, const BattleSetup& setup, const std::function<void()>& frame) {
+    minions::CockroachWeapon* cockroach = setup.swarm ? CockroachWeaponOf(battle) : nullptr;
+    if (setup.swarm && !cockroach) throw std::runtime_error("the twelve-type battle has no cockroach");
+    float pace = 0;
+    if (cockroach) {
+        cockroach->maxAmount = kSwarmSize;
+        pace = std::exchange(cockroach->timeBetweenAttacks, 0.05f);
+    }
+    for (int i = 0; i < kWarmFrames || (cockroach && cockroach->AliveMinions() < kSwarmSize && i < 20 * kWarmFrames);
+         ++i)
+        frame();
+    if (cockroach) cockroach->timeBetweenAttacks = pace;
+}
+
+int Minions(const battle::test::Battle& battle) {
+    const minions::CockroachWeapon* cockroach = CockroachWeaponOf(battle);
+    return cockroach ? cockroach->AliveMinions() : 0;
 }
 
 // The engine scene's physics on Bullet alone: every collider of the active objects, as a
@@ -333,7 +390,7 @@ struct StepClock {
     bool stepped = false;
 };
 
-void BM_BattlePhysicsStep(benchmark::State& state) {
+void MeasurePhysicsStep(benchmark::State& state, const BattleSetup& setup) {
     gb::test::AllocationCounter::CountBulletAllocations();
     StepClock clock;
     std::unique_ptr<BareBattleWorld> bare;
@@ -341,7 +398,7 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     std::vector<damagers::Bullet*> flying, inFlight;
     const float rayLength = 0.6f;  // the bullet template's ray
     battle::test::Battle battle(
-        static_cast<int>(state.range(0)) - 1,
+        setup.bots,
         [&](engine::app::Engine& engine) {
             // The fixed steps come right after the input stage.
             engine.AddStageHook(engine::app::FrameStage::Input, [&] { clock.inputDone = Clock::now(); });
@@ -372,7 +429,7 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
                 bareRays += Seconds(stepped, Clock::now());
             });
         },
-        SetBotTypes);
+        setup.dress);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
     int launched = 0;
     auto frameUntilStep = [&] {
@@ -384,7 +441,7 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
             TopUpBullets(battle, flying, launched);
         }
     };
-    for (int i = 0; i < kWarmFrames; ++i) frameUntilStep();
+    Warm(battle, setup, frameUntilStep);
     bare = std::make_unique<BareBattleWorld>(battle.host.world());
     frameUntilStep();  // the bare world's first step builds its pairs
     bareStep = bareRays = engineStep = engineFixed = 0;
@@ -401,6 +458,11 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     state.counters["bare_step_rays_us"] = 1e6 * (bareStep + bareRays) / n;
     state.counters["fixed_ratio"] = engineFixed / (bareStep + bareRays);
     state.counters["bullets"] = static_cast<double>(inFlight.size());
+    if (setup.swarm) state.counters["minions"] = Minions(battle);
+}
+
+void BM_BattlePhysicsStep(benchmark::State& state) {
+    MeasurePhysicsStep(state, CarsSetup(state));
 }
 BENCHMARK(BM_BattlePhysicsStep)
     ->Arg(4)
@@ -411,18 +473,19 @@ BENCHMARK(BM_BattlePhysicsStep)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
-void BM_BattleFrame(benchmark::State& state) {
+void MeasureFrame(benchmark::State& state, const BattleSetup& setup) {
     gb::test::AllocationCounter::CountBulletAllocations();
-    battle::test::Battle battle(static_cast<int>(state.range(0)) - 1, {}, SetBotTypes);
+    battle::test::Battle battle(setup.bots, {}, setup.dress);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
     auto frame = [&] {
         thumb.Move();
         battle.Step();
     };
-    for (int i = 0; i < kWarmFrames; ++i) {
+    Warm(battle, setup, [&] {
         frame();
         Heal(battle);
-    }
+    });
+    const int minionsAtStart = Minions(battle);
     long allocations = 0;
     for (auto _ : state) {
         {
@@ -433,7 +496,26 @@ void BM_BattleFrame(benchmark::State& state) {
         Heal(battle);
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    if (setup.swarm) {
+        state.counters["minions_at_start"] = minionsAtStart;
+        state.counters["minions_at_end"] = Minions(battle);
+    }
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    MeasureFrame(state, CarsSetup(state));
 }
 BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// One car of each of the twelve types, the cockroach's swarm at 25 minions.
+void BM_TwelveTypesPhysicsStep(benchmark::State& state) {
+    MeasurePhysicsStep(state, TwelveTypesSetup());
+}
+BENCHMARK(BM_TwelveTypesPhysicsStep)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_TwelveTypesFrame(benchmark::State& state) {
+    MeasureFrame(state, TwelveTypesSetup());
+}
+BENCHMARK(BM_TwelveTypesFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,18 +13,30 @@ void GlMeshCache::Free(Entry& entry) {
     glDeleteVertexArrays(1, &entry.vao);
 }
 
+void GlMeshCache::Upload(Entry& entry, const Mesh& mesh) {
+    entry.vertexCount = static_cast<GLsizei>(mesh.vertices().size());
+    entry.revision = mesh.revision();
+    glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                 mesh.vertices().data(), GL_STATIC_DRAW);
+}
+
 const GlMeshCache::Entry& GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     auto it = entries_.find(mesh->id());
-    if (it != entries_.end()) return it->second;
+    if (it != entries_.end()) {
+        // A mesh rebuilt in place (a blend shape's weight) goes up again into the same buffer.
+        if (it->second.revision != mesh->revision()) {
+            Upload(it->second, *mesh);
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+        }
+        return it->second;
+    }
     Entry entry;
     entry.mesh = mesh;
-    entry.vertexCount = static_cast<GLsizei>(mesh->vertices().size());
     glGenVertexArrays(1, &entry.vao);
     glGenBuffers(1, &entry.vbo);
     glBindVertexArray(entry.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vertex)),
-                 mesh->vertices().data(), GL_STATIC_DRAW);
+    Upload(entry, *mesh);
     constexpr GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));

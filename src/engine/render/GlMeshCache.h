@@ -17,6 +17,7 @@ public:
         GLuint vao = 0;
         GLuint vbo = 0;
         GLsizei vertexCount = 0;
+        std::uint64_t revision = 0;  // of the mesh when uploaded
     };
 
     GlMeshCache() = default;
@@ -31,6 +32,7 @@ public:
 
 private:
     static void Free(Entry& entry);
+    static void Upload(Entry& entry, const Mesh& mesh);
     std::unordered_map<std::uint64_t, Entry> entries_;
 };
 

@@ -11,7 +11,14 @@ std::atomic<std::uint64_t> g_nextMeshId{1};
 
 Mesh::Mesh() : id_(g_nextMeshId++) {}
 
+void Mesh::Clear() {
+    vertices_.clear();
+    bounds_ = {};
+    ++revision_;
+}
+
 void Mesh::Grow(const glm::vec3& point) {
+    ++revision_;
     if (vertices_.empty()) {
         bounds_ = Bounds{point, glm::vec3(0)};
     } else {

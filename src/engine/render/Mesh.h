@@ -23,6 +23,8 @@ public:
     Mesh();
 
     std::uint64_t id() const { return id_; }
+    // Counts the changes to the triangles, so that a copy on the GPU knows when it is stale.
+    std::uint64_t revision() const { return revision_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     std::size_t triangleCount() const { return vertices_.size() / 3; }
     const Bounds& bounds() const { return bounds_; }
@@ -32,11 +34,14 @@ public:
                      const glm::vec2& uvA = {}, const glm::vec2& uvB = {}, const glm::vec2& uvC = {});
     // Appends every triangle of `other`, carried by `matrix`.
     void Append(const Mesh& other, const glm::mat4& matrix);
+    // Drops every triangle and keeps the storage, for a mesh rebuilt in place.
+    void Clear();
 
 private:
     void Grow(const glm::vec3& point);
 
     std::uint64_t id_;
+    std::uint64_t revision_ = 0;
     std::vector<Vertex> vertices_;
     Bounds bounds_;
 };

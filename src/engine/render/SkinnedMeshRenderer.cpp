@@ -66,6 +66,7 @@ void SkinnedMeshRenderer::LoadShapes() {
     if (ShapesLoaded()) return;
     // The mesh built for the old shapes goes with them.
     if (loaded_) SetMesh(nullptr);
+    blended_.reset();
     loaded_ = true;
     loadedModel_ = model;
     base_ = model.empty() ? nullptr : Models::Load(model);
@@ -87,7 +88,8 @@ void SkinnedMeshRenderer::LoadShapes() {
 void SkinnedMeshRenderer::Rebuild() {
     if (!base_) return;
     const auto& vertices = base_->vertices();
-    std::vector<glm::vec3> positions(vertices.size());
+    std::vector<glm::vec3>& positions = positions_;
+    positions.resize(vertices.size());
     for (std::size_t v = 0; v < vertices.size(); ++v) positions[v] = vertices[v].position;
     for (const LoadedShape& shape : shapes_) {
         if (!shape.mesh || shape.weight == 0) continue;
@@ -96,11 +98,15 @@ void SkinnedMeshRenderer::Rebuild() {
         for (std::size_t v = 0; v < vertices.size(); ++v)
             positions[v] += (target[v].position - vertices[v].position) * k;
     }
-    auto blended = std::make_shared<Mesh>();
+    if (blended_) {
+        blended_->Clear();
+    } else {
+        blended_ = std::make_shared<Mesh>();
+    }
     for (std::size_t v = 0; v + 2 < vertices.size(); v += 3)
-        blended->AddTriangle(positions[v], positions[v + 1], positions[v + 2], ColorOf(vertices[v]), vertices[v].uv,
-                             vertices[v + 1].uv, vertices[v + 2].uv);
-    SetMesh(std::move(blended));
+        blended_->AddTriangle(positions[v], positions[v + 1], positions[v + 2], ColorOf(vertices[v]), vertices[v].uv,
+                              vertices[v + 1].uv, vertices[v + 2].uv);
+    if (mesh() != blended_.get()) SetMesh(blended_);
 }
 
 }  // namespace gb::engine::render

@@ -66,6 +66,10 @@ private:
     std::shared_ptr<const Mesh> base_;
     std::vector<LoadedShape> shapes_;
     bool loaded_ = false;
+    // The blended mesh and its positions, rebuilt in place as weights change: a stretching
+    // tongue allocates nothing step after step.
+    std::shared_ptr<Mesh> blended_;
+    std::vector<glm::vec3> positions_;
 };
 
 }  // namespace gb::engine::render

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <span>
 
 namespace gb::combat {
 class IHittable;
@@ -7,9 +7,11 @@ class IHittable;
 
 namespace gb::attacks {
 
-// The receivers that interacted with one resolved attack, in the order they were found.
+// The receivers that interacted with one resolved attack, in the order they were found. The
+// list is the resolver's own buffer, reused by every strike: it holds until that resolver
+// resolves again.
 struct AttackResult {
-    std::vector<combat::IHittable*> allHittables;
+    std::span<combat::IHittable* const> allHittables;
 
     bool HasHits() const { return !allHittables.empty(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
 #include "game/attacks/IAttacker.h"
+#include "game/attacks/SimpleAttack.h"
 
 namespace gb::attacks {
 
@@ -13,6 +14,8 @@ public:
     void ChangeVelocity(const glm::vec3& velocity) { values_.velocity = velocity; }
     // A copy of the current values.
     AttackerConfiguration Configuration() const { return values_; }
+    // An attack with the current values, held by value: a strike takes one without allocating.
+    SimpleAttack Snapshot() const { return SimpleAttack(values_); }
 
 protected:
     const AttackerConfiguration& values() const { return values_; }

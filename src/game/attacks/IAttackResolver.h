@@ -1,9 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "game/attacks/AttackResult.h"
 
 namespace gb::attacks {
 
-class IAttacker;
+class Attacker;
 class ILocator;
 
 // Strikes once: applies a fresh attack to every receiver located now.
@@ -13,8 +15,12 @@ public:
     virtual AttackResult Resolve() = 0;
 
 protected:
-    // One snapshot of the attacker's values, applied to each result in order.
-    static AttackResult ApplyToAll(const IAttacker& attacker, ILocator& locator);
+    // One snapshot of the attacker's values, applied to each result in order. The result
+    // lives in this resolver's buffer, so that a steady fight strikes without allocating.
+    AttackResult ApplyToAll(const Attacker& attacker, ILocator& locator);
+
+private:
+    std::vector<combat::IHittable*> hits_;
 };
 
 }  // namespace gb::attacks

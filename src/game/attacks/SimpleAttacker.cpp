@@ -5,7 +5,7 @@
 namespace gb::attacks {
 
 std::unique_ptr<Attack> SimpleAttacker::GenerateAttack() const {
-    return std::make_unique<SimpleAttack>(values());
+    return std::make_unique<SimpleAttack>(Snapshot());
 }
 
 }  // namespace gb::attacks

@@ -23,7 +23,7 @@ void RicochetBullet::ProcessAttack(const attacks::AttackResult& result) {
 void RicochetBullet::Bounce(const attacks::AttackResult& result) {
     // The owner's own car and minions are found too; a bullet can never hurt them, so
     // bouncing toward them would only waste the bounce.
-    const combat::Hit probe = attacker->GenerateAttack()->CreateHit(transform().position(), transform().forward());
+    const combat::Hit probe = attacker->Snapshot().CreateHit(transform().position(), transform().forward());
     combat::IKillable* target = nullptr;
     ricochetLocator->Locate([&](const attacks::LocationResult& found) {
         if (target) return;

@@ -112,11 +112,11 @@ void FrogWeapon::Retract(float step) {
 
 void FrogWeapon::Finish() {
     if (!capturedCarHittables_.empty()) {
-        auto fling = mainAttacker->GenerateAttack();
+        const attacks::SimpleAttack fling = mainAttacker->Snapshot();
         const glm::vec3 point = locator->transform().position();
         const glm::vec3 away = -tongueTransform_->right();
         for (const auto& captured : capturedCarHittables_)
-            if (combat::IHittable* hittable = captured.get()) fling->Apply(*hittable, point, away);
+            if (combat::IHittable* hittable = captured.get()) fling.Apply(*hittable, point, away);
     }
     Reset();
     EndAttack();

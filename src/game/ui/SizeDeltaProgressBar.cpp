@@ -2,14 +2,34 @@
 
 #include <glm/common.hpp>
 
-#include "engine/tween/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Eases.h"
 
 namespace gb::ui {
 
 void SizeDeltaProgressBar::Start() {
     started_ = true;
-    if (auto* group = canvasGroup.get()) group->alpha = 0;
+    Hide();
     Listen();
+}
+
+void SizeDeltaProgressBar::Update() {
+    if (!shown_) return;
+    sinceHit_ += gameObject().world().clock().deltaTime();
+    const float fading = sinceHit_ - timeBeforeDisappear;
+    if (fading < 0) return;
+    if (fading >= hideTime) {
+        Hide();
+        return;
+    }
+    if (auto* group = canvasGroup.get())
+        group->alpha = 1 - engine::tween::Eases::Evaluate(engine::tween::Ease::OutQuad, fading / hideTime);
+}
+
+void SizeDeltaProgressBar::Hide() {
+    shown_ = false;
+    if (auto* group = canvasGroup.get()) group->alpha = 0;
 }
 
 void SizeDeltaProgressBar::OnDestroy() {
@@ -20,10 +40,7 @@ void SizeDeltaProgressBar::OnDestroy() {
 void SizeDeltaProgressBar::SetEntity(combat::Entity* target) {
     StopListening();
     entity.Reset(target);
-    if (hideTween_.IsActive()) hideTween_.Kill();
-    if (disappear_) StopRoutine(disappear_);
-    disappear_ = {};
-    if (auto* group = canvasGroup.get()) group->alpha = 0;
+    Hide();
     if (target) UpdateView(target->Health01());
     if (started_) Listen();
 }
@@ -51,16 +68,10 @@ void SizeDeltaProgressBar::StopListening() {
 void SizeDeltaProgressBar::OnHit() {
     auto* target = listened_.get();
     if (!target) return;
-    if (hideTween_.IsActive()) hideTween_.Kill();
     if (auto* group = canvasGroup.get()) group->alpha = 1;
     UpdateView(target->Health01());
-    if (disappear_) StopRoutine(disappear_);
-    disappear_ = StartRoutine(Disappear());
-}
-
-engine::scene::Routine SizeDeltaProgressBar::Disappear() {
-    co_await engine::scene::Seconds{timeBeforeDisappear};
-    if (auto* group = canvasGroup.get()) hideTween_ = engine::tween::Tweens::Fade(*group, 0, hideTime);
+    shown_ = true;
+    sinceHit_ = 0;
 }
 
 void SizeDeltaProgressBar::UpdateView(float v) {

@@ -2,7 +2,6 @@
 #include <glm/vec4.hpp>
 
 #include "engine/scene/Ref.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +28,7 @@ public:
     glm::vec4 emptyColor{0.92f, 0.22f, 0.18f, 1};
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     // Follows another entity (a pooled bar reused for a new car).
     void SetEntity(combat::Entity* target);
@@ -55,12 +55,13 @@ private:
     void Listen();
     void StopListening();
     void OnHit();
-    engine::scene::Routine Disappear();
+    void Hide();
 
     tools::Event<const combat::Hit&>::Token hitToken_ = 0, deathToken_ = 0;
     engine::scene::Ref<combat::Entity> listened_;
-    engine::tween::Tween hideTween_;
-    engine::scene::RoutineHandle disappear_;
+    // Counted here rather than by a routine and a tween, which a hit would allocate.
+    float sinceHit_ = 0;
+    bool shown_ = false;
     bool started_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 
 #include "engine/core/Error.h"
@@ -75,6 +76,24 @@ TEST_F(SkinnedMeshRendererTest, AnUnchangedWeightKeepsTheMesh) {
     const Mesh* built = tongue.mesh();
     tongue.SetBlendShapeWeight(0, 40);
     EXPECT_EQ(tongue.mesh(), built);
+}
+
+// A stretching tongue changes its weight every step: the blended mesh is rebuilt in place, and
+// its revision tells the GPU copy to follow.
+TEST_F(SkinnedMeshRendererTest, ANewWeightRebuildsTheSameMeshInPlace) {
+    auto& tongue = Make("Models/Long");
+    tongue.SetBlendShapeWeight(0, 10);
+    const Mesh* built = tongue.mesh();
+    ASSERT_NE(built, nullptr);
+    std::uint64_t revision = built->revision();
+    for (float weight : {30.f, 60.f, 100.f}) {
+        tongue.SetBlendShapeWeight(0, weight);
+        EXPECT_EQ(tongue.mesh(), built) << weight;
+        EXPECT_GT(built->revision(), revision) << weight;
+        revision = built->revision();
+        EXPECT_NEAR(MinX(*built), -1 - 3 * weight / 100, 1e-4) << weight;
+        EXPECT_EQ(built->triangleCount(), Models::Load("Models/Stub")->triangleCount());
+    }
 }
 
 TEST_F(SkinnedMeshRendererTest, AShapeThatDoesNotMatchItsModelIsReportedAndIgnored) {
