@@ -1,5 +1,6 @@
 #include "game/autoplay/CraftNewestCrystal.h"
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "game/crafting/ICrystalLevelProvider.h"
@@ -12,7 +13,7 @@
 namespace gb::autoplay {
 
 void CraftNewestCrystal::Inject(engine::di::Injector& in) {
-    in(container_)(crystalLevels_);
+    in(engine_)(container_)(crystalLevels_);
 }
 
 std::string CraftNewestCrystal::CrystalToCraft(const craftingroom::CraftingScene& room) const {
@@ -29,9 +30,14 @@ std::string CraftNewestCrystal::CrystalToCraft(const craftingroom::CraftingScene
     return newest;
 }
 
+void CraftNewestCrystal::Begin(Step step) {
+    step_ = step;
+    stepStartFrame_ = engine_->clock().frameCount();
+}
+
 bool CraftNewestCrystal::GiveUp(ui::UiTapper& tapper, const char* why) {
     engine::core::Log::Warning(std::string("<color=yellow>Autoplay:</color> ") + why + "; starting the level");
-    step_ = Step::Started;
+    Begin(Step::Started);
     return start_.ActAtHome(tapper);
 }
 
@@ -41,25 +47,22 @@ bool CraftNewestCrystal::ActAtHome(ui::UiTapper& tapper) {
     if (room != room_.get()) {
         // Every visit home brings a room of its own.
         room_ = room;
-        step_ = Step::Choosing;
-        framesInStep_ = 0;
+        Begin(Step::Choosing);
     }
     if (!room) return start_.ActAtHome(tapper);
-    ++framesInStep_;
     craftingroom::CraftingDeskController& desk = *room->craftingDesk;
     switch (step_) {
         case Step::Choosing: {
             const std::string crystal = CrystalToCraft(*room);
             if (crystal.empty()) {
-                step_ = Step::Started;
+                Begin(Step::Started);
                 return start_.ActAtHome(tapper);
             }
             if (!desk.IsEnabledToInteractWithCrystal()) break;
             if (roomTapper.Tap(crystal) != craftingroom::RoomTapper::Outcome::Tapped)
                 return GiveUp(tapper, "the crystal to craft is not on screen");
             engine::core::Log::Info("<color=yellow>Autoplay:</color> crafting the " + crystal);
-            step_ = Step::PuttingOnBench;
-            framesInStep_ = 0;
+            Begin(Step::PuttingOnBench);
             return true;
         }
         case Step::PuttingOnBench:
@@ -67,8 +70,7 @@ bool CraftNewestCrystal::ActAtHome(ui::UiTapper& tapper) {
                 if (roomTapper.Tap(craftingroom::RoomTapper::kCraftingArea) !=
                     craftingroom::RoomTapper::Outcome::Tapped)
                     return GiveUp(tapper, "the crafting area is not on screen");
-                step_ = Step::Crafting;
-                framesInStep_ = 0;
+                Begin(Step::Crafting);
                 return true;
             }
             break;
@@ -77,7 +79,8 @@ bool CraftNewestCrystal::ActAtHome(ui::UiTapper& tapper) {
         case Step::Started:
             return start_.ActAtHome(tapper);
     }
-    if (framesInStep_ > kFramesPerStep) return GiveUp(tapper, "crafting did not go on");
+    if (engine_->clock().frameCount() - stepStartFrame_ > kFramesPerStep)
+        return GiveUp(tapper, "crafting did not go on");
     return false;
 }
 

@@ -5,6 +5,9 @@
 #include "game/autoplay/IHomeStrategy.h"
 #include "game/autoplay/StartLevelFromHome.h"
 
+namespace gb::engine::app {
+class Engine;
+}
 namespace gb::engine::di {
 class Container;
 class Injector;
@@ -37,14 +40,16 @@ public:
 private:
     enum class Step { Choosing, PuttingOnBench, Crafting, Started };
 
+    void Begin(Step step);
     bool GiveUp(ui::UiTapper& tapper, const char* why);
 
+    engine::app::Engine* engine_ = nullptr;
     engine::di::Container* container_ = nullptr;
     crafting::ICrystalLevelProvider* crystalLevels_ = nullptr;
     StartLevelFromHome start_;
     engine::scene::Ref<craftingroom::CraftingScene> room_;
     Step step_ = Step::Choosing;
-    int framesInStep_ = 0;
+    int stepStartFrame_ = 0;
 };
 
 }  // namespace gb::autoplay

@@ -45,10 +45,11 @@ public:
     cars::PlayerView* PlayUntilTheLevelStarts(IHomeStrategy& home) {
         auto& tapper = app().Resolve<ui::UiTapper>();
         auto& views = app().Resolve<spawning::CharacterViewsProvider>();
-        for (int frame = 0; frame < kFramesAtHome && !views.Player(); ++frame) {
+        const int until = game.host.frame() + kFramesAtHome;
+        while (game.host.frame() < until && !views.Player()) {
             const bool inRoom = app().Resolve<craftingroom::EntryScenesParent>().InstantiatedScene();
             const bool pressed = inRoom && home.ActAtHome(tapper);
-            game.Step(pressed ? AutoplayDriver::kFramesAfterPress : 1);
+            game.Step(pressed ? AutoplayDriver::kFramesAfterPress : AutoplayDriver::kFramesBetweenLooks);
         }
         return views.Player();
     }
