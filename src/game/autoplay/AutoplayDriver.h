@@ -44,7 +44,7 @@ public:
     // Frames left for a window to answer a press before the next one.
     static constexpr int kFramesAfterPress = 30;
     // Frames between looks for a window to press, out of a fight.
-    static constexpr int kFramesBetweenLooks = 6;
+    static constexpr int kFramesBetweenLooks = 12;
 
     void Inject(engine::di::Injector& in);
     void Initialize() override;
