@@ -69,7 +69,8 @@ BattleOutcome FightBattle(const BattleSpec& spec, const std::filesystem::path& a
     BattleSetup::Current() = setup;
     BattleSetup::Kills().clear();
     auto report = std::make_shared<autoplay::AutoplayReport>();
-    autoplay::AutoplayBindings::Enable({1, report});
+    // The battle is fought with the car set up for it: nothing is crafted at home.
+    autoplay::AutoplayBindings::Enable({.levels = 1, .report = report, .craftAtHome = false});
     engine::core::Random::Seed(spec.seed);
 
     // Nothing is shared with other battles: a data folder of its own, removed afterwards.

@@ -56,6 +56,35 @@ TEST_F(AutoplayReplay, PlaysTheLevelsAndReportsThem) {
     EXPECT_NE(run.outcome.output.find("Autoplay: 2 levels played"), std::string::npos) << run.outcome.output;
 }
 
+// Level 1 grants the bat: at home the autoplayer crafts it, and level 2 is driven with it.
+TEST_F(AutoplayReplay, CraftsTheWonCrystalAndDrivesItNext) {
+    const PlayedRun& run = *recorded_;
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.output;
+    const auto& levels = run.dump["autoplay"]["levels"];
+    ASSERT_EQ(levels.size(), 2u);
+    ASSERT_EQ(levels[0]["place"], 1) << "the seed no longer wins level 1";
+    EXPECT_EQ(levels[0]["crystal"], "Bat");
+    EXPECT_EQ(levels[1]["car"], "Bat");
+    EXPECT_NE(run.outcome.output.find("crafting the Bat"), std::string::npos) << run.outcome.output;
+    const auto& crafting = run.dump["crafting"];
+    EXPECT_EQ(crafting["lastCrystal"], "Bat");
+    EXPECT_EQ(crafting["owned"], (nlohmann::json{{"Bat", 1}}));
+    EXPECT_EQ(crafting["usage"], (nlohmann::json{{"Bat", 1}, {"Spider", 1}}));
+}
+
+// The run ends at home once the last level's progress is saved: a restart carries on from there.
+TEST_F(AutoplayReplay, TheSaveHoldsTheProgressAfterARestart) {
+    const auto dump = *scratch_ / "restarted.json";
+    const auto outcome =
+        GameProcess::Run(GB_GEARBRAWL_BIN, {"--headless", "--frames", "120", "--dump-state", dump.string()},
+                         *scratch_ / "recorded-data", *scratch_ / "restarted.out");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const auto restarted = nlohmann::json::parse(GameProcess::ReadFile(dump));
+    EXPECT_EQ(restarted["level"]["number"], recorded_->dump["level"]["number"]);
+    EXPECT_EQ(restarted["crafting"]["lastCrystal"], "Bat");
+    EXPECT_EQ(restarted["errors"], 0) << outcome.output;
+}
+
 TEST_F(AutoplayReplay, TheReplayReachesTheSameState) {
     const PlayedRun replayed = Play({"--replay", (*scratch_ / "two.replay").string()}, *scratch_, "replayed");
     ASSERT_EQ(replayed.outcome.exitCode, 0) << replayed.outcome.output;

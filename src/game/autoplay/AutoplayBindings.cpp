@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "game/autoplay/AutoplayDriver.h"
+#include "game/autoplay/CraftNewestCrystal.h"
 #include "game/autoplay/StartLevelFromHome.h"
 
 namespace gb::autoplay {
@@ -25,8 +26,10 @@ void AutoplayBindings::Disable() {
 void AutoplayBindings::InstallInto(engine::di::Container& container) {
     if (!Enabled()) return;
     container.Bind<AutoplayOptions>().FromInstance(std::make_shared<AutoplayOptions>(*Enabled()));
-    // Until crafting is played, home means starting the next level.
-    container.Bind<IHomeStrategy>().To<StartLevelFromHome>().AsSingle();
+    if (Enabled()->craftAtHome)
+        container.Bind<IHomeStrategy>().To<CraftNewestCrystal>().AsSingle();
+    else
+        container.Bind<IHomeStrategy>().To<StartLevelFromHome>().AsSingle();
     container.BindInterfacesAndSelfTo<AutoplayDriver>().AsSingle();
 }
 

@@ -66,6 +66,8 @@ void AutoplayDriver::Tick() {
     brain_->LetGo();
     if (deathChecker_->State() == spawning::BattleState::Over && !resultRecorded_) RecordResult();
     if (pressCooldown_ > 0 && --pressCooldown_ > 0) return;
+    // Finding a window walks the whole scene: out of a fight it looks only every few frames.
+    pressCooldown_ = kFramesBetweenLooks;
     if (PressIfShown(kNextButton) || PressIfShown(kRestartButton)) return;
     if (!IsShown(kHomeButton)) return;
     if (options_->levels > 0 && finishedLevels_ >= options_->levels) {

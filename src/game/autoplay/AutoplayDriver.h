@@ -43,6 +43,8 @@ public:
     static constexpr const char* kHomeButton = "CraftingWindow/Start";
     // Frames left for a window to answer a press before the next one.
     static constexpr int kFramesAfterPress = 30;
+    // Frames between looks for a window to press, out of a fight.
+    static constexpr int kFramesBetweenLooks = 12;
 
     void Inject(engine::di::Injector& in);
     void Initialize() override;

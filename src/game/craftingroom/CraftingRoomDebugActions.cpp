@@ -4,23 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "game/craftingroom/CraftingArea.h"
-#include "game/craftingroom/CraftingCrystalView.h"
-#include "game/craftingroom/CraftingDeskController.h"
-#include "game/craftingroom/CraftingScene.h"
-#include "game/craftingroom/EntryScenesParent.h"
+#include "game/craftingroom/RoomTapper.h"
 #include "game/debug/DebugPanel.h"
 #include "game/ui/UiTapper.h"
 
 namespace gb::craftingroom {
-namespace {
-// The point to tap on a room object: the centre of its collider, else its position.
-glm::vec3 TapPoint(engine::scene::GameObject& object) {
-    if (auto* collider = object.GetComponentInChildren<engine::physics::Collider>())
-        return collider->transform().TransformPoint(collider->center());
-    return object.transform().position();
-}
-}  // namespace
 
 void CraftingRoomDebugActions::Inject(engine::di::Injector& in) {
     in(panel_)(uiTapper_)(container_);
@@ -31,27 +19,12 @@ void CraftingRoomDebugActions::Initialize() {
 }
 
 bool CraftingRoomDebugActions::TapRoom(std::string_view name) {
-    auto* parent = container_->TryResolve<EntryScenesParent>();
-    CraftingScene* room = parent ? parent->InstantiatedScene() : nullptr;
-    if (!room || !room->sceneCamera || !room->craftingDesk) {
-        engine::core::Log::Error("TapRoom: the crafting room is not open");
-        return false;
-    }
-    engine::scene::GameObject* target = nullptr;
-    if (name == kCraftingArea) {
-        if (auto* area = room->gameObject().GetComponentInChildren<CraftingArea>()) target = &area->gameObject();
-    } else {
-        for (const auto& crystal : room->craftingDesk->AllCrystals())
-            if (crystal && crystal->CrystalId == name && crystal->gameObject().activeInHierarchy())
-                target = &crystal->gameObject();
-    }
-    if (!target) {
-        engine::core::Log::Error("TapRoom: there is no \"" + std::string(name) + "\" on screen in the crafting room");
-        return false;
-    }
-    const glm::vec3 screen = room->sceneCamera->WorldToScreenPoint(TapPoint(*target));
-    uiTapper_->TapAt(glm::vec2(screen));
-    return true;
+    const RoomTapper::Outcome outcome = RoomTapper(*uiTapper_, *container_).Tap(name);
+    if (outcome == RoomTapper::Outcome::Tapped) return true;
+    engine::core::Log::Error(outcome == RoomTapper::Outcome::RoomNotOpen
+                                 ? std::string("TapRoom: the crafting room is not open")
+                                 : "TapRoom: there is no \"" + std::string(name) + "\" on screen in the crafting room");
+    return false;
 }
 
 }  // namespace gb::craftingroom

@@ -22,7 +22,6 @@ namespace gb::craftingroom {
 class CraftingRoomDebugActions : public engine::di::IInitializable {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;
-    static constexpr std::string_view kCraftingArea = "CraftingArea";
 
     void Inject(engine::di::Injector& in);
     void Initialize() override;
