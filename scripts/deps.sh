@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # tool-chain
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format python3
+  build-essential cmake ninja-build pkg-config lld clang libclang-rt-14-dev clang-format python3
   # platform: window, GL, audio, virtual display for headless GL
   libsdl2-dev libsdl2-mixer-dev libgl-dev libgles-dev libegl-dev mesa-common-dev
   libgl1-mesa-dri xvfb xauth
