@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "game/QualitySettings.h"
 #include "game/debug/DebugPanel.h"
 #include "game/saves/ISaveContext.h"
 #include "game/saves/ResetSavesDebugComponent.h"
@@ -88,6 +89,8 @@ public:
         cheats_->AddTo(*panel_);
         reset_ = std::make_unique<SaveReset>(*saves_, *engine_);
         reset_->AddTo(*panel_);
+        quality_ = std::make_unique<QualitySettings>(*engine_);
+        quality_->AddTo(*panel_);
     }
 
 private:
@@ -97,6 +100,7 @@ private:
     saves::ISaveContext* saves_ = nullptr;
     std::unique_ptr<CurrencyCheats> cheats_;
     std::unique_ptr<SaveReset> reset_;
+    std::unique_ptr<QualitySettings> quality_;
     engine::app::Engine* engine_ = nullptr;
 };
 

@@ -3,7 +3,8 @@
 
 namespace gb::flow {
 
-// The debug panel's pages that reach across the game: currency cheats and the save reset.
+// The debug panel's pages that reach across the game: currency cheats, the save reset and the
+// quality settings.
 // Installed last in debug builds, once the game's currencies exist.
 class DebugToolsInstaller : public core::ModuleInstaller {
 public:

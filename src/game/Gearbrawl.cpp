@@ -10,6 +10,7 @@
 #include "engine/path/RegisterPathComponents.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/GameFlowInstaller.h"
 #include "game/GearbrawlInstaller.h"
@@ -53,6 +54,7 @@
 #include "game/craftingroom/CraftingStateJson.h"
 #include "game/craftingroom/RegisterCraftingRoomComponents.h"
 #include "game/damagers/RegisterDamagerComponents.h"
+#include "game/hintarrows/RegisterHintArrowComponents.h"
 #include "game/DebugToolsInstaller.h"
 #include "game/debug/DebugPanelInstaller.h"
 #include "game/flow/GameSceneChecker.h"
@@ -155,6 +157,7 @@ void RegisterComponents() {
     cameras::RegisterCameraComponents();
     craftingroom::RegisterCraftingRoomComponents();
     tutorials::RegisterTutorialComponents();
+    hintarrows::RegisterHintArrowComponents();
     engine::render::RegisterRenderComponents();
     engine::audio::RegisterAudioComponents();
     engine::physics::RegisterPhysicsComponents();
@@ -256,6 +259,13 @@ void AddStateKeys() {
         state["analytics"] = {{"platforms", platforms},
                               {"sent", facade ? facade->SentEvents() : 0},
                               {"queued", store ? store->CurrentStatus().queued : 0}};
+    });
+    engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
+        const auto& quality = engine::render::RenderDevice::Of(engine).quality();
+        state["quality"] = {{"scale", quality.resolutionScale},
+                            {"shadows", quality.shadows},
+                            {"effects", quality.effects},
+                            {"targetFrameRate", engine.info().targetFrameRate}};
     });
 }
 

@@ -251,6 +251,13 @@ TEST_P(BuildTargetTest, TheBuildAndPlatformChooseTheActiveModules) {
     EXPECT_EQ(state["ads"]["provider"], phone                       ? "ApplovinMaxAdProvider"
                                         : GetParam().build == "debug" ? "FakeAdProvider"
                                                                       : "UnavailableAdProvider");
+    // A first run stores the platform's own sound switches: iOS starts with the music off.
+    EXPECT_EQ(state["sound"]["music"], GetParam().platform != "ios");
+    EXPECT_EQ(state["sound"]["sound"], true);
+    EXPECT_EQ(state["sound"]["vibrations"], true);
+    EXPECT_EQ(state["quality"],
+              (nlohmann::json{{"scale", 1}, {"shadows", true}, {"effects", true}, {"targetFrameRate", 60}}))
+        << "every target starts with the full look at 60 frames a second";
 }
 
 // Each row names the modules its target must run (the phone analytics platforms on phones, the

@@ -118,5 +118,28 @@ TEST_F(CarLooksRenderTest, EveryCarShowsItsColoursFromTheGameCamera) {
     }
 }
 
+// Each car stands on a dark contact disc; switching the renderer's shadows off takes the discs
+// away, and only them: around every car the floor lightens, and nothing anywhere darkens.
+TEST_F(CarLooksRenderTest, ShadowsOffTakesAwayTheDiscUnderEveryCar) {
+    const PixelBuffer on = Frame();
+    device->quality().shadows = false;
+    const PixelBuffer off = Frame();
+    auto brightness = [](glm::u8vec4 p) { return int(p.r) + int(p.g) + int(p.b); };
+    int darkened = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x) darkened += brightness(off.At(x, y)) < brightness(on.At(x, y)) - 6;
+    EXPECT_EQ(darkened, 0);
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        SCOPED_TRACE(kLooks[i].type);
+        const glm::vec2 centre(camera->WorldToScreenPoint(positions[i]));
+        int lightened = 0;
+        for (int y = int(centre.y) - 40; y <= int(centre.y) + 40; ++y)
+            for (int x = int(centre.x) - 40; x <= int(centre.x) + 40; ++x)
+                lightened += brightness(off.At(x, y)) > brightness(on.At(x, y)) + 60;
+        EXPECT_GE(lightened, 100) << "the disc around the car is gone";
+        EXPECT_GE(CountAround(off, positions[i], kLooks[i].colour), 150) << "the car itself stays";
+    }
+}
+
 }  // namespace
 }  // namespace gb::engine::render::testing

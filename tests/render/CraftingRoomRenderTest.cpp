@@ -8,12 +8,20 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/di/Containers.h"
 #include "engine/di/SceneContext.h"
+#include "engine/di/SignalBus.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Models.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/UiLayout.h"
 #include "game/Gearbrawl.h"
+#include "game/arenabounds/RoundBounds.h"
+#include "game/cameras/GameCamerasController.h"
+#include "game/cars/BotView.h"
+#include "game/cars/PlayerView.h"
 #include "game/crafting/ILastCrystalProvider.h"
 #include "game/craftingroom/CraftBench.h"
 #include "game/craftingroom/CraftingCrystalView.h"
@@ -22,6 +30,12 @@
 #include "game/craftingroom/CraftingScene.h"
 #include "game/craftingroom/EntryScenesParent.h"
 #include "game/flow/GameStartedAwaiter.h"
+#include "game/hintarrows/HintArrowView.h"
+#include "game/movement/CharacterMovement.h"
+#include "game/signals/SwitchingToGame.h"
+#include "game/spawning/CharacterViewsProvider.h"
+#include "game/statemachine/StateMachine.h"
+#include "game/ui/FormattedLabel.h"
 #include "game/wallet/IWallet.h"
 #include "game/wallet/MoneyFactory.h"
 #include "render/DriverLeaks.h"
@@ -180,6 +194,63 @@ TEST_F(CraftingRoomRenderTest, MidCraftingTheGlassIsDownAndTheGlowRuns) {
     PixelBuffer pixels = Shot("crafting_mid");
     // Around the animal that has flown in, the glow burns through the glass.
     EXPECT_GT(ShareAround(pixels, glass, 30, Warm), before + 0.1f) << "the glow inside the glass";
+}
+
+TEST_F(CraftingRoomRenderTest, EveryCrystalOnTheWheelShowsItsLevelUnderItsStand) {
+    PixelBuffer pixels = Shot("crafting_labels");
+    // The bat's tag: a dark pill with the level in warm yellow, hanging under its stand.
+    auto& tag = *Crystal("Bat").levelLabel->transform().parent();
+    const engine::core::Rect rect = engine::ui::UiLayout::Resolve(tag.gameObject()).ScreenRect();
+    int letters = 0, dark = 0, total = 0;
+    for (int y = int(rect.y); y < int(rect.y + rect.height); ++y)
+        for (int x = int(rect.x); x < int(rect.x + rect.width); ++x) {
+            if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) continue;
+            const Pixel p = pixels.At(x, y);
+            ++total;
+            letters += p.r > 200 && p.g > 170 && p.b < 170 ? 1 : 0;
+            dark += p.r + p.g + p.b < 240 ? 1 : 0;
+        }
+    ASSERT_GT(total, 100);
+    EXPECT_GT(float(letters) / float(total), 0.03f) << "the level's digits";
+    EXPECT_GT(float(dark) / float(total), 0.3f) << "the tag behind them";
+}
+
+TEST_F(CraftingRoomRenderTest, InABattleABotOffScreenHasAnArrowAtTheEdgeItLeftBy) {
+    app().Resolve<engine::di::SignalBus>().Fire(flow::SwitchingToGame{});
+    auto& views = app().Resolve<spawning::CharacterViewsProvider>();
+    for (int i = 0; i < 30 && views.Bots().empty(); ++i) Step();
+    ASSERT_FALSE(views.Bots().empty());
+    auto& cameras = app().Resolve<cameras::GameCamerasController>();
+    for (int i = 0; i < 240 && cameras.Brain()->IsBlending(); ++i) Step();
+    // The bot is held far beyond the arena's left: its bounds let go, its body follows where it is put.
+    for (auto* bounds : engine->world().FindObjectsOfType<arena::RoundBounds>()) bounds->SetEnabled(false);
+    for (cars::CharacterView* car : views.Characters()) {
+        car->StateMachine().Stop();
+        car->CharacterMovement().Freeze();
+    }
+    cars::BotView& bot = *views.Bots().front();
+    bot.Rigidbody().SetKinematic(true);
+    for (int i = 0; i < 40; ++i) {
+        bot.transform().SetPosition({-60, 0, 0});
+        Step();
+    }
+    hintarrows::HintArrowView* arrow = nullptr;
+    for (auto* view : engine->world().FindObjectsOfType<hintarrows::HintArrowView>())
+        if (view->bot.get() == &bot) arrow = view;
+    ASSERT_TRUE(arrow);
+    PixelBuffer pixels = Shot("battle_arrow");
+    // The red chevron sits inside the left edge, at the height the bot is beyond it.
+    const glm::vec2 chevron = engine::ui::UiLayout::Resolve(*arrow->image).ScreenPivot();
+    EXPECT_LT(chevron.x, 80.f);
+    int red = 0, total = 0;
+    for (int y = int(chevron.y) - 20; y <= int(chevron.y) + 20; ++y)
+        for (int x = int(chevron.x) - 20; x <= int(chevron.x) + 20; ++x) {
+            if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) continue;
+            const Pixel p = pixels.At(x, y);
+            ++total;
+            red += p.r > 180 && p.g < 110 && p.b < 110 ? 1 : 0;
+        }
+    EXPECT_GT(float(red) / float(total), 0.1f) << "the arrow at the left edge";
 }
 
 }  // namespace

@@ -84,6 +84,23 @@ TEST_F(DebugPanelViewTest, TheKeyboardWorksAToggleAndTheChoiceRunsAfterTheFrame)
     EXPECT_FALSE(platform->IsDebugGuiOpen()) << "F1 closes it even while the keyboard works the panel";
 }
 
+TEST_F(DebugPanelViewTest, AChoiceOffersItsOptionsAndRunsThePickedOneAfterTheFrame) {
+    std::vector<std::string> picked;
+    panel->AddChoice("Quality", {"Shadows",
+                                 {"on", "off"},
+                                 [] { return std::string("off"); },
+                                 [&](std::string_view option) { picked.emplace_back(option); }});
+    platform->SetDebugGuiOpen(true);
+    Step(2);
+    // The keyboard enters the panel on the page's first entry: the choice's first option.
+    Press(SDL_SCANCODE_DOWN);
+    Press(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(picked, (std::vector<std::string>{"on"}));
+    Press(SDL_SCANCODE_RIGHT);
+    Press(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(picked, (std::vector<std::string>{"on", "off"})) << "the option beside it";
+}
+
 TEST_F(DebugPanelViewTest, DisposingTheViewTakesItOffTheScreen) {
     platform->SetDebugGuiOpen(true);
     Step();

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -108,7 +110,8 @@ void GlRenderDevice::Render(scene::World& world, glm::ivec2 viewport) {
     stats_ = {};
     viewport_ = viewport;
     if (viewport.x <= 0 || viewport.y <= 0) return;
-    glViewport(0, 0, viewport.x, viewport.y);
+    const RenderQuality quality = quality_;
+    const bool scaled = BeginScene(viewport, quality.resolutionScale);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -122,15 +125,35 @@ void GlRenderDevice::Render(scene::World& world, glm::ivec2 viewport) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const Camera* camera : queue.cameras) {
-        DrawCamera(queue, *camera, env, time, camera->renderType == CameraType::Overlay);
+        DrawCamera(queue.ViewOf(*camera, quality), *camera, env, time, camera->renderType == CameraType::Overlay);
         ++stats_.cameras;
     }
+    if (scaled) sceneTarget_.PresentTo(viewport);
     meshes_.Sweep();
     if (auto* ui = app::Engine::Of(world).FindService<ui::UiSystem>()) ui_->Draw(*ui, viewport, stats_);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderDevice::DrawCamera(const RenderQueue& queue, const Camera& camera, const Environment& env, float time,
+bool GlRenderDevice::BeginScene(glm::ivec2 viewport, float resolutionScale) {
+    glm::ivec2 size = viewport;
+    if (RenderQuality::IsValidScale(resolutionScale))
+        size = glm::max(glm::ivec2(glm::round(glm::vec2(viewport) * resolutionScale)), glm::ivec2(1));
+    if (size != viewport) {
+        try {
+            sceneTarget_.Bind(size);
+            return true;
+        } catch (const Error& e) {
+            // A driver that cannot give us the smaller target still draws the scene, at full size.
+            core::Log::Error(std::string(e.what()) + "; the scene is drawn at the window's resolution");
+            quality_.resolutionScale = 1;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewport.x, viewport.y);
+    return false;
+}
+
+void GlRenderDevice::DrawCamera(const RenderQueue::View& view, const Camera& camera, const Environment& env, float time,
                                 bool overlay) {
     if (overlay || camera.clearFlags == CameraClear::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -138,7 +161,6 @@ void GlRenderDevice::DrawCamera(const RenderQueue& queue, const Camera& camera, 
         ClearColor(env.fog ? glm::vec4(env.fogColor, 1) : camera.backgroundColor);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    RenderQueue::View view = queue.ViewOf(camera);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

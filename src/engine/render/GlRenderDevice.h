@@ -5,6 +5,7 @@
 
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlRenderTarget.h"
 #include "engine/render/GlStreamBuffer.h"
 #include "engine/render/GlUiPainter.h"
 #include "engine/render/RenderDevice.h"
@@ -14,7 +15,8 @@ namespace gb::engine::render {
 
 // The GPU renderer on the current GL (3.3 core) or GLES (3.0) context: for each camera
 // its clear (the fog colour when fog is on), the opaque meshes, the blended meshes, the
-// trails and the particles; then the UI canvases. The debug GUI is drawn by the platform
+// trails and the particles (into a smaller target, stretched over the window, when the
+// quality scales the scene down); then the UI canvases. The debug GUI is drawn by the platform
 // over this, when the frame is presented.
 class GlRenderDevice : public RenderDevice {
 public:
@@ -56,7 +58,11 @@ private:
     };
 
     static Environment EnvironmentOf(const RenderQueue& queue);
-    void DrawCamera(const RenderQueue& queue, const Camera& camera, const Environment& env, float time, bool overlay);
+    // Points drawing at the back buffer, or at the smaller scene target when the scale asks for
+    // one; true in that case.
+    bool BeginScene(glm::ivec2 viewport, float resolutionScale);
+    void DrawCamera(const RenderQueue::View& view, const Camera& camera, const Environment& env, float time,
+                    bool overlay);
     void DrawMeshes(const std::vector<RenderQueue::MeshItem>& items, const Camera& camera, const Environment& env,
                     float time);
     void DrawTrails(const std::vector<const TrailRenderer*>& trails, const Camera& camera, float time);
@@ -73,6 +79,7 @@ private:
     GLint colorViewProjection_ = -1;
     std::unique_ptr<GlUiPainter> ui_;
     GlMeshCache meshes_;
+    GlRenderTarget sceneTarget_;
     GLuint particleVao_ = 0, quadVbo_ = 0;
     GlStreamBuffer particleInstances_;
     GLuint trailVao_ = 0;

@@ -14,11 +14,15 @@ class MeshRenderer : public Renderer {
 public:
     std::string model;  // resource path under assets/, "Models/<Name>"
     Material material;
+    // A shadow laid under an object rather than a thing of its own: left out when the
+    // renderer's quality switches shadows off.
+    bool contactShadow = false;
 
     template <class V>
     static void Reflect(V& v) {
         v("model", &MeshRenderer::model);
         v("material", &MeshRenderer::material);
+        v("contactShadow", &MeshRenderer::contactShadow);
     }
 
     // The mesh to draw: one set in code, else the model's; nullptr when there is none.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderStats.h"
 
 namespace gb::engine::app {
@@ -28,6 +29,9 @@ public:
     // "OpenGL 4.5 (Core Profile) Mesa ..." or "none".
     virtual std::string Describe() const = 0;
     const RenderStats& stats() const { return stats_; }
+    // What the next frames draw; read at the start of every frame.
+    RenderQuality& quality() { return quality_; }
+    const RenderQuality& quality() const { return quality_; }
 
     // Gives the engine its device: the GPU one when the platform has a GL context (the null
     // one, with an error line, if that cannot start), else the null one; it draws in the
@@ -38,6 +42,7 @@ public:
 
 protected:
     RenderStats stats_;
+    RenderQuality quality_;
 };
 
 }  // namespace gb::engine::render

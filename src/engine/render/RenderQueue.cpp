@@ -65,7 +65,7 @@ RenderQueue RenderQueue::Gather(scene::World& world) {
     return queue;
 }
 
-RenderQueue::View RenderQueue::ViewOf(const Camera& camera) const {
+RenderQueue::View RenderQueue::ViewOf(const Camera& camera, const RenderQuality& quality) const {
     View view;
     auto planes = FrustumPlanes(camera.viewProjectionMatrix());
     glm::vec3 eye = camera.transform().position();
@@ -73,6 +73,7 @@ RenderQueue::View RenderQueue::ViewOf(const Camera& camera) const {
     std::vector<std::pair<float, const MeshItem*>> opaque, blended;
     for (const auto& item : meshes) {
         if (!camera.DrawsLayer(item.layer)) continue;
+        if (!quality.shadows && item.renderer->contactShadow) continue;
         Bounds box = item.mesh->bounds().Transformed(item.model);
         if (!InFrustum(planes, box)) continue;
         float distance = glm::dot(box.center - eye, forward);
@@ -82,6 +83,7 @@ RenderQueue::View RenderQueue::ViewOf(const Camera& camera) const {
     std::stable_sort(blended.begin(), blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (auto& [d, item] : opaque) view.opaque.push_back(*item);
     for (auto& [d, item] : blended) view.transparent.push_back(*item);
+    if (!quality.effects) return view;
     for (const ParticleSystem* p : particles)
         if (camera.DrawsLayer(p->gameObject().layer()) && InFrustum(planes, p->bounds())) view.particles.push_back(p);
     for (const TrailRenderer* t : trails)

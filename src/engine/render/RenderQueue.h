@@ -8,6 +8,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace gb::engine::scene {
@@ -30,7 +31,7 @@ public:
     };
     // What one camera sees: opaque meshes front to back (less overdraw), blended ones
     // back to front, each set culled by the camera's layers and view. A view owns its
-    // items, so it may outlive the queue.
+    // items, so it may outlive the queue. The quality leaves out what it switches off.
     struct View {
         std::vector<MeshItem> opaque;
         std::vector<MeshItem> transparent;
@@ -39,7 +40,7 @@ public:
     };
 
     static RenderQueue Gather(scene::World& world);
-    View ViewOf(const Camera& camera) const;
+    View ViewOf(const Camera& camera, const RenderQuality& quality = {}) const;
 
     std::vector<const Camera*> cameras;
     std::vector<MeshItem> meshes;

@@ -1,17 +1,22 @@
 #include "game/craftingroom/CraftBench.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/crafting/PlayerCraftStatistic.h"
 #include "game/crafting/WeaponCrafter.h"
 #include "game/craftingroom/CraftGlass.h"
 #include "game/craftingroom/CraftPlus.h"
+#include "game/craftingroom/CraftingCrystalAnimator.h"
 #include "game/craftingroom/CraftingCrystalView.h"
 #include "game/craftingroom/CraftingWeaponView.h"
 #include "game/craftingroom/MergeGlassCraft.h"
@@ -140,6 +145,9 @@ engine::scene::Routine CraftBench::Craft(
 
     result.SetResult(crafting::CraftedWeapon{resultId});
     OnWeaponCombineFinished.Invoke(resultId);
+    // The merge bursts out of the glass while the car comes on display.
+    StartRoutine(SpawnParticles());
+    if (crystalAnimator) crystalAnimator->StartRoutine(crystalAnimator->PerformCraftAnimation());
 
     // A crafted result without a model ends the sequence here: the room stays open.
     try {
@@ -156,6 +164,25 @@ engine::scene::Routine CraftBench::Craft(
     // A car never driven before is shown longer.
     co_await engine::scene::RealSeconds{playerCraftStatistic_->WasUsed(resultId) ? showcaseTime : firstShowcaseTime};
     OnWeaponFinishedCrafting.Invoke(resultId);
+}
+
+engine::scene::Routine CraftBench::SpawnParticles() {
+    if (!fxPoint || viewSettings.BaseCraftingEffect().empty()) co_return;
+    auto source = engine::scene::Resources::LoadTemplate(viewSettings.BaseCraftingEffect());
+    if (!source) {
+        engine::core::Log::Error("The crafting effect " + viewSettings.BaseCraftingEffect() + " is missing");
+        co_return;
+    }
+    engine::scene::InstantiateOptions options;
+    options.parent = &fxPoint->transform();
+    engine::scene::Ref<GameObject> effect = &engine::scene::Instantiate(*source, options);
+    float duration = 0;
+    for (auto* particles : effect->GetComponentsInChildren<engine::render::ParticleSystem>()) {
+        particles->Play();
+        duration = std::max(duration, particles->startDelay + particles->duration + particles->startLifetime.max);
+    }
+    co_await engine::scene::Seconds{duration};
+    if (effect) DestroyRoomObject(*effect);
 }
 
 void CraftBench::Showcase(const std::string& resultId) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/crafting/CraftedWeapon.h"
 #include "game/craftingroom/CraftSpot.h"
+#include "game/craftingroom/CraftingViewSettings.h"
 #include "game/tools/Event.h"
 
 namespace gb::crafting {
@@ -22,6 +23,7 @@ namespace gb::craftingroom {
 
 class CraftGlass;
 class CraftPlus;
+class CraftingCrystalAnimator;
 class CraftingCrystalView;
 class CraftingWeaponView;
 class MergeGlassCraft;
@@ -36,9 +38,13 @@ public:
 
     std::vector<CraftSpot> crystalsPlaceholders;
     engine::scene::Ref<engine::scene::GameObject> craftPoint;
+    engine::scene::Ref<engine::scene::GameObject> fxPoint;
     engine::scene::Ref<CraftGlass> craftGlass;
     engine::scene::Ref<MergeGlassCraft> mergeGlassCraft;
     engine::scene::Ref<CraftPlus> craftPlus;
+    // The glass's beam, spark and opening cap, played as the pair merges.
+    engine::scene::Ref<CraftingCrystalAnimator> crystalAnimator;
+    CraftingViewSettings viewSettings;
     float firstShowcaseTime = 1.5f;
     float showcaseTime = 0.8f;
     float rotateTime = 4;
@@ -51,9 +57,12 @@ public:
     static void Reflect(V& v) {
         v("crystalsPlaceholders", &CraftBench::crystalsPlaceholders);
         v("craftPoint", &CraftBench::craftPoint);
+        v("fxPoint", &CraftBench::fxPoint);
         v("craftGlass", &CraftBench::craftGlass);
         v("mergeGlassCraft", &CraftBench::mergeGlassCraft);
         v("craftPlus", &CraftBench::craftPlus);
+        v("crystalAnimator", &CraftBench::crystalAnimator);
+        v("viewSettings", &CraftBench::viewSettings);
         v("firstShowcaseTime", &CraftBench::firstShowcaseTime);
         v("showcaseTime", &CraftBench::showcaseTime);
         v("rotateTime", &CraftBench::rotateTime);
@@ -90,6 +99,9 @@ public:
     // Starts crafting the pair; the task yields the crafted weapon once the crystal and the weapon
     // part have merged, before the showcase ends; nothing when no recipe matches.
     engine::async::Task<std::optional<crafting::CraftedWeapon>> TryCraft();
+
+    // The base crafting effect at the effect point, gone once it has played.
+    engine::scene::Routine SpawnParticles();
 
     // The crafted model on display, once the showcase began.
     engine::scene::GameObject* ShowcasedModel() const { return showcased_.get(); }

@@ -1,7 +1,12 @@
 #include "game/craftingroom/CraftingCrystalView.h"
 
+#include <string>
+
+#include "engine/core/Error.h"
+#include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/crafting/ICrystalLevelProvider.h"
 #include "game/craftingroom/RoomWorld.h"
 
 namespace gb::craftingroom {
@@ -10,6 +15,10 @@ using engine::tween::Tweens;
 
 namespace {
 constexpr float kChangeTime = 0.3f;
+}
+
+void CraftingCrystalView::Inject(engine::di::Injector& in) {
+    in(crystalLevelProvider_);
 }
 
 void CraftingCrystalView::Awake() {
@@ -21,7 +30,19 @@ void CraftingCrystalView::Awake() {
 }
 
 void CraftingCrystalView::Start() {
+    ShowLevel();
     if (!isUnavailable_) isLocked_ = false;
+}
+
+void CraftingCrystalView::ShowLevel() {
+    if (!levelLabel) return;
+    // The level the player plays with the crystal once it is won: the one after the granting level.
+    try {
+        levelLabel->SetString(std::to_string(crystalLevelProvider_->GetLevelFor(CrystalId) + 1));
+    } catch (const InvalidOperationError&) {
+        // No level grants it: nothing to show, and it stays a crystal the player may own and tap.
+        levelLabel->gameObject().SetActive(false);
+    }
 }
 
 void CraftingCrystalView::OnDestroy() {

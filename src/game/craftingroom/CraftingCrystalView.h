@@ -10,16 +10,23 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/craftingroom/CraftingItem.h"
+#include "game/ui/FormattedLabel.h"
+
+namespace gb::crafting {
+class ICrystalLevelProvider;
+}
 
 namespace gb::craftingroom {
 
-// A crystal on the wheel: a ball with its animal inside on a stand. Selected, the ball gives way
-// to the full-size animal model, which flies to the bench and back; a crystal the player does
-// not own is shown locked (padlock, dark ball, black stand) and cannot be tapped.
+// A crystal on the wheel: a ball with its animal inside on a stand, labelled with its level.
+// Selected, the ball gives way to the full-size animal model, which flies to the bench and back;
+// a crystal the player does not own is shown locked (padlock, dark ball, black stand) and cannot
+// be tapped.
 class CraftingCrystalView : public CraftingItem {
 public:
     engine::scene::Ref<engine::scene::GameObject> unavailableImage;
     engine::scene::Ref<engine::physics::Collider> col;
+    engine::scene::Ref<ui::FormattedLabel> levelLabel;
     engine::scene::Ref<engine::render::MeshRenderer> crystalImage;
     glm::vec4 deselectedColor{0.25f, 0.25f, 0.3f, 1};
     engine::scene::Ref<engine::scene::GameObject> animalModel;
@@ -34,6 +41,7 @@ public:
         CraftingItem::Reflect(v);
         v("unavailableImage", &CraftingCrystalView::unavailableImage);
         v("col", &CraftingCrystalView::col);
+        v("levelLabel", &CraftingCrystalView::levelLabel);
         v("crystalImage", &CraftingCrystalView::crystalImage);
         v("deselectedColor", &CraftingCrystalView::deselectedColor);
         v("animalModel", &CraftingCrystalView::animalModel);
@@ -50,7 +58,9 @@ public:
     // Not owned: locked for good.
     bool IsUnavailable() const { return isUnavailable_; }
 
+    void Inject(engine::di::Injector& in) override;
     void Awake() override;
+    // Shows the level label and frees an owned crystal for taps.
     void Start() override;
     void OnDestroy() override;
 
@@ -64,6 +74,9 @@ public:
     void Disable();
 
 private:
+    void ShowLevel();
+
+    crafting::ICrystalLevelProvider* crystalLevelProvider_ = nullptr;
     bool isLocked_ = true;
     bool isUnavailable_ = false;
     glm::quat startAnimalRotation_{1, 0, 0, 0};

@@ -1,7 +1,9 @@
 #include "game/craftingroom/CraftingCrystalsSelector.h"
 
+#include "engine/app/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiSystem.h"
 #include "game/craftingroom/CraftingArea.h"
 #include "game/craftingroom/CraftingCrystalView.h"
 #include "game/craftingroom/CraftingDeskController.h"
@@ -28,6 +30,9 @@ void CraftingCrystalsSelector::OnDestroy() {
 
 void CraftingCrystalsSelector::OnTap(glm::vec2 screenPoint) {
     if (!isEnabled_ || !sceneCamera || !deskController) return;
+    // A tap on a button or a window over the room is the UI's, not the crystal's behind it.
+    auto* ui = engine::app::Engine::Of(gameObject()).FindService<engine::ui::UiSystem>();
+    if (ui && ui->IsPointerOverUi(screenPoint)) return;
     engine::physics::RaycastHit hit;
     if (!RaycastFromScreen(*sceneCamera, screenPoint, kRayLength, crystalsLayer, hit) || !hit.rigidbody) return;
     auto& body = hit.rigidbody->gameObject();

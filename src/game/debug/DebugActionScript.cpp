@@ -15,7 +15,9 @@ std::vector<DebugActionStep>& Steps() {
 }
 }  // namespace
 
-void DebugActionScript::SetSteps(std::vector<DebugActionStep> steps) { Steps() = std::move(steps); }
+void DebugActionScript::SetSteps(std::vector<DebugActionStep> steps) {
+    Steps() = std::move(steps);
+}
 
 void DebugActionScript::Inject(engine::di::Injector& in) {
     in(signalBus_)(panel_)(engine_);
@@ -43,6 +45,7 @@ void DebugActionScript::OnGameSceneLoaded() {
                                  "\" does not exist; the actions are: " + KnownActions());
     }
     if (!allKnown) {
+        schedule_.clear();  // nothing of it runs, and that has been said
         engine.RequestQuit(kUsageError);
         return;
     }
@@ -64,6 +67,15 @@ void DebugActionScript::Tick() {
         engine::core::Log::Info("<color=yellow>Debug action:</color> " + name);
         if (!panel_->Invoke(name)) engine::core::Log::Error("Debug action \"" + name + "\" does not exist");
     }
+}
+
+void DebugActionScript::Dispose() {
+    if (next_ == schedule_.size()) return;
+    std::string missed;
+    for (std::size_t i = next_; i < schedule_.size(); ++i)
+        missed += (missed.empty() ? "\"" : ", \"") + schedule_[i].name + "\"";
+    engine::core::Log::Warning("The run ended before " + std::to_string(schedule_.size() - next_) +
+                               " debug action(s) ran: " + missed + " (give it more --frames)");
 }
 
 }  // namespace gb::debug

@@ -21,10 +21,14 @@ class DebugPanel;
 // Runs the debug-panel actions a headless run was given, at their game times after
 // the game scene was announced, so that a whole session can be driven without a
 // window. When the game scene is announced every name is checked before any step runs;
-// one that names no action ends the run with the usage-error status.
-class DebugActionScript : public engine::di::IInitializable, public engine::di::ITickable {
+// one that names no action ends the run with the usage-error status. A run that ends before
+// every step ran says which did not, so a short --frames is not mistaken for a passing script.
+class DebugActionScript : public engine::di::IInitializable,
+                          public engine::di::ITickable,
+                          public engine::di::IDisposable {
 public:
-    using Interfaces = engine::di::Interfaces<engine::di::IInitializable, engine::di::ITickable>;
+    using Interfaces =
+        engine::di::Interfaces<engine::di::IInitializable, engine::di::ITickable, engine::di::IDisposable>;
 
     // The exit status of a run given a step that names no action, as for any bad command line.
     static constexpr int kUsageError = 2;
@@ -35,6 +39,7 @@ public:
     void Inject(engine::di::Injector& in);
     void Initialize() override;
     void Tick() override;
+    void Dispose() override;
     std::size_t remaining() const { return schedule_.size() - next_; }
 
 private:

@@ -31,11 +31,21 @@ void DebugPanel::AddTextAction(const std::string& page, TextAction action) {
     GetPage(page).textActions.push_back(std::move(action));
 }
 
+void DebugPanel::AddChoice(const std::string& page, Choice choice) {
+    GetPage(page).choices.push_back(std::move(choice));
+}
+
 namespace {
+// What follows "NAME " in `text`; empty when `text` does not start so or has nothing after it.
+std::string_view TextAfter(std::string_view text, std::string_view name) {
+    if (text.size() <= name.size() + 1 || !text.starts_with(name) || text[name.size()] != ' ') return {};
+    return text.substr(name.size() + 1);
+}
+
 // The number of "NAME N" when `text` is `name`, a space and a whole number, nothing else.
 std::optional<int> NumberAfter(std::string_view text, std::string_view name) {
-    if (text.size() <= name.size() + 1 || !text.starts_with(name) || text[name.size()] != ' ') return std::nullopt;
-    std::string_view digits = text.substr(name.size() + 1);
+    std::string_view digits = TextAfter(text, name);
+    if (digits.empty()) return std::nullopt;
     int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
@@ -53,12 +63,12 @@ std::function<void()> DebugPanel::Resolve(std::string_view actionName) const {
         for (auto& action : page.numberActions)
             if (auto number = NumberAfter(actionName, action.name))
                 return [run = action.action, n = *number] { run(n); };
-        for (auto& action : page.textActions) {
-            const std::string_view name = action.name;
-            if (actionName.size() <= name.size() + 1 || !actionName.starts_with(name) || actionName[name.size()] != ' ')
-                continue;
-            return [run = action.action, text = std::string(actionName.substr(name.size() + 1))] { run(text); };
-        }
+        for (auto& action : page.textActions)
+            if (auto text = TextAfter(actionName, action.name); !text.empty())
+                return [run = action.action, text = std::string(text)] { run(text); };
+        for (auto& choice : page.choices)
+            if (auto value = TextAfter(actionName, choice.name); !value.empty())
+                return [run = choice.choose, value = std::string(value)] { run(value); };
     }
     return {};
 }
@@ -78,6 +88,11 @@ std::vector<std::string> DebugPanel::ActionNames() const {
             for (auto& a : g.actions) names.push_back(a.name);
         for (auto& n : page.numberActions) names.push_back(n.name + " N");
         for (auto& t : page.textActions) names.push_back(t.name + " TEXT");
+        for (auto& c : page.choices) {
+            std::string name = c.name;
+            for (std::size_t i = 0; i < c.options.size(); ++i) name += (i == 0 ? " " : "|") + c.options[i];
+            names.push_back(std::move(name));
+        }
     }
     return names;
 }

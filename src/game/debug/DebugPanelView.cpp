@@ -123,6 +123,17 @@ void DebugPanelView::BuildPage(std::size_t index) {
             chosen_.push_back([action = number.action, value = number.value] { action(value); });
         ImGui::PopID();
     }
+    for (const auto& choice : page.choices) {
+        ImGui::PushID(id++);
+        ImGui::TextUnformatted(choice.name.c_str());
+        const std::string current = choice.current ? choice.current() : std::string();
+        for (const auto& option : choice.options) {
+            ImGui::SameLine();
+            if (ImGui::RadioButton(option.c_str(), option == current) && choice.choose)
+                chosen_.push_back([choose = choice.choose, option] { choose(option); });
+        }
+        ImGui::PopID();
+    }
 }
 
 void DebugPanelView::BuildFrameTimes() {
@@ -133,12 +144,6 @@ void DebugPanelView::BuildFrameTimes() {
                      {ImGui::GetContentRegionAvail().x, ImGui::GetFontSize() * 6});
     Fact("Worst frame", Number(frameTimes_.Worst(), 2) + " ms");
     Fact("Target", std::to_string(engine.info().targetFrameRate) + " fps");
-    // The frame rate a phone is held to, to see how the game plays on a slower one.
-    for (int rate : {30, 60, 120}) {
-        ImGui::SameLine();
-        if (ImGui::RadioButton((std::to_string(rate) + "##target").c_str(), engine.info().targetFrameRate == rate))
-            engine.info().targetFrameRate = rate;
-    }
     Fact("Time scale", Number(engine.clock().timeScale(), 2));
     Fact("Frame", std::to_string(engine.clock().frameCount()));
     const auto& stats = engine::render::RenderDevice::Of(engine).stats();

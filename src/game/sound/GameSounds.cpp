@@ -1,5 +1,6 @@
 #include "game/sound/GameSounds.h"
 
+#include "engine/app/Engine.h"
 #include "engine/di/Container.h"
 #include "game/sound/ISounds.h"
 #include "game/sound/IVibrations.h"
@@ -8,14 +9,17 @@
 namespace gb::sound {
 void GameSounds::Inject(engine::di::Injector& in) {
     SoundSettings* settings = nullptr;
-    in(sounds_)(vibrations_)(settings);
+    engine::app::Engine* engine = nullptr;
+    in(sounds_)(vibrations_)(settings)(engine);
     settings_ = settings;
+    platform_ = engine->info().platform;
 }
 
 void GameSounds::Initialize() {
     const SoundSettings& settings = Settings();
     sounds_->SetMasterVolume(settings.masterMusicVolume, settings.masterSoundsVolume);
-    const SoundsAvailabilitySettings& defaults = settings.androidDefaultSettings;
+    const SoundsAvailabilitySettings& defaults =
+        platform_ == engine::core::PlatformKind::IOS ? settings.iosDefaultSettings : settings.androidDefaultSettings;
     sounds_->ApplySettings(defaults.musicEnabled, defaults.soundEnabled);
     vibrations_->ApplySettings(defaults.vibrationEnabled);
 }

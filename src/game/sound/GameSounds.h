@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/AppInfo.h"
 #include "engine/core/Random.h"
 #include "engine/di/Interfaces.h"
 #include "game/sound/AdvancedVibration.h"
@@ -24,7 +25,8 @@ class IVibrations;
 struct SoundSettings;
 
 // What the rest of the game calls to be heard and felt. Starting up sets the master levels and
-// creates the three stored switches, so the mixer is right from the first frame.
+// creates the three stored switches (a first run stores the defaults of the platform: iOS has its
+// own, every other platform takes Android's), so the mixer is right from the first frame.
 class GameSounds : public engine::di::IInitializable {
 public:
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;
@@ -57,6 +59,8 @@ private:
     ISounds* sounds_ = nullptr;
     IVibrations* vibrations_ = nullptr;
     const SoundSettings* settings_ = nullptr;
+    // Which platform's first-run switches apply.
+    engine::core::PlatformKind platform_ = engine::core::PlatformKind::Editor;
     // Pitches come from a generator of their own: how a sound varies must not change what the
     // seeded game draws next.
     engine::core::RandomGenerator pitches_{0x50D5};

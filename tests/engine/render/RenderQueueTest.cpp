@@ -63,6 +63,34 @@ TEST_F(RenderQueueTest, OpaqueDrawFrontToBackAndBlendedBackToFront) {
     EXPECT_EQ(Names(view.transparent), (std::vector<std::string>{"GlassFar", "GlassMid", "GlassNear"}));
 }
 
+TEST_F(RenderQueueTest, TheQualityLeavesOutWhatItSwitchesOff) {
+    Box("Car", {0, 0, 0});
+    Box("Glass", {0, 1, 0}, 0.5f);
+    Box("Shadow", {0, -1, 0}, 0.6f).contactShadow = true;
+    auto& runner = host.world().CreateGameObject("Runner");
+    runner.AddComponent<TrailRenderer>();
+    const auto queue = RenderQueue::Gather(host.world());
+
+    struct Case {
+        RenderQuality quality;
+        std::vector<std::string> transparent;
+        std::size_t trails;
+    };
+    const Case cases[] = {
+        {{}, {"Glass", "Shadow"}, 1},
+        {{.shadows = false}, {"Glass"}, 1},
+        {{.effects = false}, {"Glass", "Shadow"}, 0},
+        {{.resolutionScale = 0.5f, .shadows = false, .effects = false}, {"Glass"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shadows " << c.quality.shadows << ", effects " << c.quality.effects);
+        const auto view = queue.ViewOf(camera, c.quality);
+        EXPECT_EQ(Names(view.opaque), (std::vector<std::string>{"Car"}));
+        EXPECT_EQ(Names(view.transparent), c.transparent);
+        EXPECT_EQ(view.trails.size(), c.trails);
+    }
+}
+
 TEST_F(RenderQueueTest, CamerasDrawBasesByDepthThenOverlays) {
     camera.depth = 2;
     auto& overlay = host.world().CreateGameObject("Overlay").AddComponent<Camera>();

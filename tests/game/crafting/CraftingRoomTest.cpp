@@ -2,14 +2,19 @@
 // finger taps the room's crystals and crafting area (as "TapRoom" does) and drags the wheel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/di/SignalBus.h"
 #include "engine/input/ScriptedFinger.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/Battle.h"
 #include "game/cars/PlayerView.h"
 #include "game/crafting/ICraftedWeaponProvider.h"
@@ -17,7 +22,9 @@
 #include "game/crafting/PlayerCraftStatistic.h"
 #include "game/craftingroom/CraftBench.h"
 #include "game/craftingroom/CraftGlass.h"
+#include "game/craftingroom/CraftedWeaponProviderView.h"
 #include "game/craftingroom/CraftingArea.h"
+#include "game/craftingroom/CraftingCrystalAnimator.h"
 #include "game/craftingroom/CraftingCrystalView.h"
 #include "game/craftingroom/CraftingCrystalsSettings.h"
 #include "game/craftingroom/CraftingDeskController.h"
@@ -26,14 +33,22 @@
 #include "game/craftingroom/CraftingScroll.h"
 #include "game/craftingroom/CraftingStateJson.h"
 #include "game/craftingroom/CraftingWeaponView.h"
+#include "game/craftingroom/DoorAnimator.h"
 #include "game/craftingroom/EntryScenesParent.h"
 #include "game/craftingroom/MergeGlassCraft.h"
+#include "game/craftingroom/RoomAnchoredLabel.h"
 #include "game/craftingroom/TutorialSwipeView.h"
 #include "game/craftingroom/TutorialView.h"
+#include "game/craftingroom/TweenAnimation.h"
+#include "game/craftingroom/TweenAnimationsRandomStarter.h"
 #include "game/levels/ILevelProvider.h"
+#include "game/levels/LevelsSettingsConfig.h"
 #include "game/signals/CraftingEnded.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "game/tools/GetBounds.h"
+#include "game/ui/CraftingWindow.h"
+#include "game/ui/FormattedLabel.h"
+#include "game/ui/SettingsWindow.h"
 #include "game/wallet/IWallet.h"
 #include "game/wallet/MoneyFactory.h"
 
@@ -177,6 +192,8 @@ TEST_F(CraftingRoomTest, CraftingShowsTheCarThenStartsTheNextLevelWithIt) {
     int ended = 0;
     app().Resolve<engine::di::SignalBus>().Subscribe<flow::CraftingEnded>(std::function<void()>([&] { ++ended; }));
     auto& glow = *Bench().mergeGlassCraft;
+    auto& cap = Bench().crystalAnimator->cap->transform();
+    const glm::quat closed = cap.localRotation();
 
     ASSERT_TRUE(TapRoom("Spider"));
     game.Step(kSettleFrames);
@@ -188,8 +205,17 @@ TEST_F(CraftingRoomTest, CraftingShowsTheCarThenStartsTheNextLevelWithIt) {
     EXPECT_EQ(ended, 0);
     game.Step(60);  // merged: the crafted weapon is handed back while the car turns on display
     EXPECT_EQ(app().Resolve<crafting::ICraftedWeaponProvider>().LastCraftedWeapon().Id, "Spider");
+    EXPECT_EQ(Room().gameObject().GetComponent<CraftedWeaponProviderView>()->LastCraftedWeapon().Id, "Spider");
     ASSERT_TRUE(Bench().ShowcasedModel());
     EXPECT_EQ(app().Resolve<crafting::ILastCrystalProvider>().LastCrystal(), "Spider");
+    // The merge bursts out of the glass; the burst goes once played, and the glass's cap opens.
+    auto bursts = [&] { return Bench().fxPoint->GetComponentsInChildren<engine::render::ParticleSystem>(); };
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_TRUE(bursts().front()->IsAlive());
+    game.Step(90);
+    EXPECT_TRUE(bursts().empty());
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(closed) * cap.localRotation())),
+                Bench().crystalAnimator->openAmount, 0.5f);
 
     auto& views = app().Resolve<spawning::CharacterViewsProvider>();
     for (int i = 0; i < 600 && !views.Player(); ++i) game.Step();
@@ -281,6 +307,101 @@ TEST_F(CraftingRoomTest, OtherVisitsShowNoHandAndTheThirdOffersTheSwipeUntilAnyD
     game.Step(30);
     EXPECT_FALSE(swipe.IsShown());
     EXPECT_FLOAT_EQ(swipe.canvas->alpha, 0.f);
+}
+
+TEST_F(CraftingRoomTest, ATapOnAButtonOverACrystalIsTheButtonsAndLeavesTheCrystalAlone) {
+    Reopen({"Bat"}, "Bat");
+    // The crafting window's settings button moved over the bat crystal.
+    auto* window = game.host.world().FindObjectOfType<ui::CraftingWindow>();
+    ASSERT_TRUE(window);
+    auto& button = window->transform().Find("Settings")->gameObject();
+    auto& rect = *button.GetComponent<engine::ui::RectTransform>();
+    const glm::vec2 crystal = ScreenOf(Crystal("Bat").col->transform().TransformPoint(Crystal("Bat").col->center()));
+    const auto parent = engine::ui::UiLayout::Resolve(button.transform().parent()->gameObject());
+    const engine::core::Rect at = engine::ui::UiLayout::Resolve(button).ScreenRect();
+    const glm::vec2 centre(at.x + at.width / 2, at.y + at.height / 2);
+    rect.anchoredPosition += *parent.ScreenToLocal(crystal) - *parent.ScreenToLocal(centre);
+    game.Step();
+    auto& ui = engine::ui::UiSystem::Of(*game.host.engine);
+    ASSERT_EQ(ui.Raycast(crystal).object, &button);
+
+    ASSERT_TRUE(TapRoom("Bat"));  // the finger lands on the button, right over the crystal
+    game.Step(kSettleFrames);
+    EXPECT_FALSE(Bench().IsFull()) << "the tap went through the button to the crystal";
+    EXPECT_TRUE(Desk().IsEnabledToInteractWithCrystal());
+    EXPECT_TRUE(game.host.world().FindObjectOfType<ui::SettingsWindow>()) << "the button got its click";
+}
+
+TEST_F(CraftingRoomTest, EveryCrystalShowsTheLevelAfterTheOneGrantingItUnderItsStand) {
+    Reopen({"Bat"}, "Bat");
+    game.Step();  // the labels follow their crystals after the updates
+    struct Case {
+        const char* crystal;
+        const char* label;  // granted by level: 1, 4 (Meadow_2), 8 (Meadow_6), 25 (Volcano_4)
+    };
+    for (const Case& c : {Case{"Bat", "Lv 2"}, Case{"Spider", "Lv 5"}, Case{"Tiger", "Lv 9"}, Case{"Siren", "Lv 28"}}) {
+        SCOPED_TRACE(c.crystal);
+        auto& label = *Crystal(c.crystal).levelLabel;
+        EXPECT_EQ(label.textPlaceholder->GetText(), c.label);
+        if (!Crystal(c.crystal).gameObject().activeInHierarchy()) continue;
+        // Drawn where the room's camera sees the point under the stand, whatever the wheel's turn.
+        const auto tag = engine::ui::UiLayout::Resolve(label.transform().parent()->gameObject());
+        auto& anchor = *Crystal(c.crystal).gameObject().GetComponentInChildren<RoomAnchoredLabel>()->anchor;
+        EXPECT_LT(glm::distance(tag.ScreenPivot(), ScreenOf(anchor.transform().position())), 1.f);
+        EXPECT_LT(tag.ScreenPivot().y, ScreenOf(Crystal(c.crystal).transform().position()).y) << "under the stand";
+    }
+}
+
+TEST_F(CraftingRoomTest, ACrystalNoLevelGrantsHasNoLabelAndCanStillBeCrafted) {
+    auto& table = app().Resolve<levels::LevelsSettingsConfig>().LevelWeaponConfig->LevelsWeapons;
+    struct Restore {
+        std::vector<levels::LevelWeapon>& list;
+        std::vector<levels::LevelWeapon> kept;
+        ~Restore() { list = kept; }
+    } restore{table, table};
+    std::erase_if(table, [](const levels::LevelWeapon& record) { return record.ReceivedItemId == "Bat"; });
+    Reopen({"Bat"}, "Bat");
+
+    EXPECT_FALSE(Crystal("Bat").levelLabel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Crystal("Spider").levelLabel->gameObject().activeSelf());
+    ASSERT_TRUE(TapRoom("Bat"));
+    game.Step(kSettleFrames);
+    EXPECT_EQ(Bench().FirstCraftComponent(), "Bat");
+    EXPECT_TRUE(Bench().CanCraft());
+}
+
+TEST_F(CraftingRoomTest, TheRoomComesAliveTheDoorsSwingOpenAndTheAnimalsBobOutOfStep) {
+    Reopen({"Bat"}, "Bat");
+    auto* doors = Room().gameObject().GetComponentInChildren<DoorAnimator>();
+    ASSERT_TRUE(doors);
+    const glm::quat left = doors->leftDoor->transform().localRotation();
+    const glm::quat right = doors->rightDoor->transform().localRotation();
+    game.Step(90);  // longer than the swing
+    auto yaw = [](const glm::quat& from, const glm::quat& to) {
+        const glm::quat turn = glm::inverse(from) * to;
+        return glm::degrees(glm::angle(turn)) * (glm::axis(turn).y < 0 ? -1.f : 1.f);
+    };
+    EXPECT_NEAR(yaw(left, doors->leftDoor->transform().localRotation()), -doors->rotationAngle, 0.5f);
+    EXPECT_NEAR(yaw(right, doors->rightDoor->transform().localRotation()), doors->rotationAngle, 0.5f);
+
+    // Every crystal's animal bobs, each starting after its own delay and at its own pace.
+    std::vector<float> delays, durations;
+    for (const auto& crystal : Desk().AllCrystals()) {
+        auto* starter = crystal->gameObject().GetComponent<TweenAnimationsRandomStarter>();
+        ASSERT_TRUE(starter && starter->animations.size() == 1u && starter->animations[0]) << crystal->CrystalId;
+        TweenAnimation& bob = *starter->animations[0];
+        if (!crystal->gameObject().activeInHierarchy()) continue;  // starts when the wheel shows it
+        EXPECT_TRUE(bob.Playing().IsPlaying()) << crystal->CrystalId;
+        EXPECT_GE(bob.delay, 0.f);
+        EXPECT_LE(bob.delay, TweenAnimationsRandomStarter::kMaxDelay);
+        delays.push_back(bob.delay);
+        durations.push_back(bob.duration);
+    }
+    ASSERT_GE(delays.size(), 8u);
+    std::sort(delays.begin(), delays.end());
+    std::sort(durations.begin(), durations.end());
+    EXPECT_EQ(std::adjacent_find(delays.begin(), delays.end()), delays.end()) << "two animals bob in step";
+    EXPECT_LT(durations.front(), durations.back());
 }
 
 class CraftingWheelTest : public CraftingRoomTest {

@@ -103,6 +103,8 @@ TEST_F(DebugActionScriptTest, AnUnknownActionEndsTheRunAsAUsageErrorBeforeAnySte
     EXPECT_TRUE(ran.empty());
     EXPECT_TRUE(host.engine->quitRequested());
     EXPECT_EQ(host.engine->exitStatus(), DebugActionScript::kUsageError);
+    container.Dispose();
+    EXPECT_FALSE(host.log.ContainsPart("The run ended before"));  // the refusal said all there is
 }
 
 TEST_F(DebugActionScriptTest, ParameterisedActionsAreKnownByTheirPattern) {
@@ -113,6 +115,20 @@ TEST_F(DebugActionScriptTest, ParameterisedActionsAreKnownByTheirPattern) {
     EXPECT_FALSE(host.engine->quitRequested());
     EXPECT_EQ(chosen, 12);
     ASSERT_EQ(ran.size(), 1u);
+}
+
+// A run whose frames end before its last steps is not a script that passed: the steps left are named.
+TEST_F(DebugActionScriptTest, AnEndBeforeTheLastStepNamesTheStepsThatDidNotRun) {
+    Run({"A@0", "B@3", "C@4"}, 100);
+    ASSERT_EQ(ran.size(), 1u);
+    container.Dispose();
+    EXPECT_TRUE(host.log.ContainsPart("The run ended before 2 debug action(s) ran: \"B\", \"C\""));
+}
+
+TEST_F(DebugActionScriptTest, AScriptThatRanToItsEndSaysNothingMoreAtTheEnd) {
+    Run({"A@0", "B@1"}, 100);
+    container.Dispose();
+    EXPECT_FALSE(host.log.ContainsPart("The run ended before"));
 }
 
 }  // namespace gb::debug::test

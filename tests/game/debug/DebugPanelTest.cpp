@@ -39,6 +39,27 @@ TEST(DebugPanelTest, NumberActionsTakeTheWholeNumberAfterTheirName) {
     EXPECT_EQ(panel.ActionNames(), (std::vector<std::string>{"Choose level N"}));
 }
 
+// Whatever follows a choice's name reaches its owner, offered or not, so the owner can refuse a
+// value saying why instead of the run failing on an unknown action.
+TEST(DebugPanelTest, ChoicesHandTheirValueToTheirOwner) {
+    DebugPanel panel;
+    std::vector<std::string> chosen;
+    panel.AddChoice(
+        "Quality",
+        {"Shadows", {"on", "off"}, [] { return "on"; }, [&](std::string_view value) { chosen.emplace_back(value); }});
+
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    for (const Case& c : {Case{"Shadows off", true}, Case{"Shadows maybe", true}, Case{"Shadows", false},
+                          Case{"Shadows ", false}, Case{"Shadowsoff", false}})
+        EXPECT_EQ(panel.Invoke(c.name), c.found) << c.name;
+    EXPECT_EQ(chosen, (std::vector<std::string>{"off", "maybe"}));
+    EXPECT_TRUE(panel.Has("Shadows on"));
+    EXPECT_EQ(panel.ActionNames(), (std::vector<std::string>{"Shadows on|off"}));
+}
+
 TEST(DebugPanelTest, TogglesReadAndWriteThroughTheirOwner) {
     DebugPanel panel;
     bool on = false;
