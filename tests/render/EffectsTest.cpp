@@ -102,15 +102,7 @@ TEST_F(EffectsTest, ParticlesAndTrailsAreDrawn) {
     additive.blend = ParticleBlend::Additive;
     additive.startLifetime = 10;
 
-    auto& runner = Object("Runner", {-3, -3, 0});
-    auto& trail = runner.AddComponent<TrailRenderer>();
-    trail.time = 5;
-    trail.startWidth = trail.endWidth = 0.5f;
-    trail.startColor = trail.endColor = {0, 1, 1, 1};
-    for (int i = 0; i <= 6; ++i) {
-        runner.transform().SetPosition({-3 + i, -3, 0});
-        Step();
-    }
+    LayTrail({-3, -3, 0});
     PixelBuffer frame = Frame();
     EXPECT_GT(Covered(frame, {-2, 0, 0}, 20), 200) << "the burst around its system";
     glm::u8vec4 glow = At(frame, {2, 0, 0});

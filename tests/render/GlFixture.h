@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/World.h"
 #include "render/DriverLeaks.h"
 #include "support/HeadlessEngine.h"
@@ -134,6 +135,20 @@ protected:
             for (int x = -half; x <= half; ++x)
                 count += !Near(frame.At(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y), backdrop_, 2);
         return count;
+    }
+
+    // A cyan trail half a unit wide, laid by an object moved from `start` one unit along +X a frame.
+    TrailRenderer& LayTrail(glm::vec3 start, int steps = 6) {
+        auto& runner = Object("Runner", start);
+        auto& trail = runner.AddComponent<TrailRenderer>();
+        trail.time = 5;
+        trail.startWidth = trail.endWidth = 0.5f;
+        trail.startColor = trail.endColor = {0, 1, 1, 1};
+        for (int i = 0; i <= steps; ++i) {
+            runner.transform().SetPosition(start + glm::vec3(i, 0, 0));
+            Step();
+        }
+        return trail;
     }
 
     Camera* camera = nullptr;

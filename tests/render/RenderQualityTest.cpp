@@ -120,15 +120,7 @@ TEST_F(RenderQualityTest, EffectsOffDrawsNoParticlesOrTrailsWhileTheyGoOnMoving)
     sparks.radius = 0.5f;
     sparks.startColor = {1, 0.8f, 0.2f, 1};
     sparks.startLifetime = 10;
-    auto& runner = Object("Runner", {-3, -2, 0});
-    auto& trail = runner.AddComponent<TrailRenderer>();
-    trail.time = 5;
-    trail.startWidth = trail.endWidth = 0.5f;
-    trail.startColor = trail.endColor = {0, 1, 1, 1};
-    for (int i = 0; i <= 6; ++i) {
-        runner.transform().SetPosition({-3.f + i, -2, 0});
-        Step();
-    }
+    LayTrail({-3, -2, 0});
     PixelBuffer on = Frame();
     ASSERT_GT(Covered(on, {2, -0.5f, 0}, 20), 200) << "the burst shows";
     ASSERT_GT(At(on, {0, -2, 0}).g, 200) << "the trail shows";
