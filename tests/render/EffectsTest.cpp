@@ -11,30 +11,9 @@ namespace {
 const glm::vec3 kEffectsBackdrop{0, 0, 0};
 
 // The world's effects, each seen against a black backdrop from a camera looking along +Z.
-class EffectsTest : public GlTest {
+class EffectsTest : public SceneTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        camera = &Object("Camera", {0, 0, -10}).AddComponent<Camera>();
-        camera->backgroundColor = glm::vec4(kEffectsBackdrop, 1);
-        Object("Sun").AddComponent<Light>();
-    }
-    glm::u8vec4 At(const PixelBuffer& frame, glm::vec3 world) const {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    // Pixels of a square of `half` pixels around a world point that are not the backdrop.
-    int Covered(const PixelBuffer& frame, glm::vec3 world, int half) const {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        int count = 0;
-        for (int y = -half; y <= half; ++y)
-            for (int x = -half; x <= half; ++x)
-                count += !Near(frame.At(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y), kEffectsBackdrop, 2);
-        return count;
-    }
-
-    Camera* camera = nullptr;
+    EffectsTest() : SceneTest(kEffectsBackdrop) {}
 };
 
 TEST_F(EffectsTest, DissolveCutsAwayItsShareOfTheSurface) {

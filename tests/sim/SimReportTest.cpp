@@ -138,21 +138,21 @@ TEST(GearbrawlSim, ATinyRunWritesEveryReport) {
         EXPECT_EQ(test::GameProcess::ReadFile(again / name), test::GameProcess::ReadFile(out / name)) << name;
 }
 
-// A duel compares the cars, not the sides: the tiger, which outfights the bat, wins as the bot too.
+// A duel compares the cars, not the sides: the frog, which outfights the acne, wins as the bot too.
 // (A bot that kept its handicap in the game lost every duel to whatever the player drove.)
 TEST(GearbrawlSim, ADuelsBotFightsOnThePlayerCarsFooting) {
     test::TempDir scratch;
-    int tigerWinsAsBot = 0;
+    int frogWinsAsBot = 0;
     constexpr int kSeeds = 4;
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        const auto run = RunSim({"--seed", std::to_string(seed), "--worker-duel", "Bat", "Tiger", "--worker-level", "2"},
+        const auto run = RunSim({"--seed", std::to_string(seed), "--worker-duel", "Acne", "Frog", "--worker-level", "2"},
                                 scratch / ("duel" + std::to_string(seed) + ".out"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto outcome = nlohmann::json::parse(run.output);
         ASSERT_TRUE(outcome["finished"].get<bool>()) << run.output;
-        if (outcome["placements"][0] == "Tiger") ++tigerWinsAsBot;
+        if (outcome["placements"][0] == "Frog") ++frogWinsAsBot;
     }
-    EXPECT_GE(tigerWinsAsBot, kSeeds / 2);
+    EXPECT_GE(frogWinsAsBot, kSeeds / 2);
 }
 
 TEST(GearbrawlSim, BadRequestsAreRefused) {
