@@ -1,6 +1,6 @@
 // The first level's battle with the player, steered by a circling thumb, and bots, spawned by
 // the level itself: 4, 8, 16 or 32 cars in all (the argument), each on a spawn point of its own;
-// and the twelve-type battle, one car of each type, the cockroach's swarm grown to 25 minions.
+// and the twelve-type battle, one car of each type, the cockroach's swarm held at 25 minions.
 // Every run seeds the global generator first (the battle does), so repetitions fight the same
 // fight. Measured three ways:
 //  - one physics step with a hundred bullets in flight besides the cars' own: the engine's
@@ -11,8 +11,8 @@
 //    against the bare step plus one ray per bullet;
 //  - one whole engine frame of the cars fighting;
 //  - the heap allocations of such a frame once warm (operator new and Bullet's allocator).
-// The cars are healed when brought low, so that the fight, its hits and its effects go on
-// for as long as the benchmark runs.
+// The cars are healed when brought low, and the swarm topped up, between measured frames, so
+// that the fight, its hits and its effects go on for as long as the benchmark runs.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -50,6 +51,7 @@
 #include "game/arena/BotSpawner.h"
 #include "game/arena/LevelView.h"
 #include "game/arena/PlayerSpawner.h"
+#include "game/attacks/SphereLocator.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CirclingThumb.h"
 #include "game/cars/BotView.h"
@@ -58,7 +60,9 @@
 #include "game/damagers/Bullet.h"
 #include "game/damagers/BulletPool.h"
 #include "game/damagers/BulletPoolsSettings.h"
+#include "game/minions/CanAttackRule.h"
 #include "game/minions/CockroachWeapon.h"
+#include "game/minions/Minion.h"
 #include "game/spawning/CharacterViewsProvider.h"
 #include "support/AllocationCounter.h"
 
@@ -123,7 +127,7 @@ minions::CockroachWeapon* CockroachWeaponOf(const battle::test::Battle& battle) 
 struct BattleSetup {
     int bots = 0;
     std::function<void(arena::LevelView&)> dress;
-    bool swarm = false;  // the cockroach's swarm grown to kSwarmSize first
+    bool swarm = false;  // the cockroach's swarm kept at kSwarmSize
 };
 
 BattleSetup CarsSetup(const benchmark::State& state) {
@@ -159,26 +163,55 @@ void TopUpBullets(battle::test::Battle& battle, std::vector<damagers::Bullet*>& 
     }
 }
 
-// Runs the warm frames; with a swarm, the cockroach attacks quickly until its swarm has grown
-// to kSwarmSize, then at its own pace again.
-void Warm(const battle::test::Battle& battle, const BattleSetup& setup, const std::function<void()>& frame) {
-    minions::CockroachWeapon* cockroach = setup.swarm ? CockroachWeaponOf(battle) : nullptr;
-    if (setup.swarm && !cockroach) throw std::runtime_error("the twelve-type battle has no cockroach");
-    float pace = 0;
-    if (cockroach) {
-        cockroach->maxAmount = kSwarmSize;
-        pace = std::exchange(cockroach->timeBetweenAttacks, 0.05f);
-    }
-    for (int i = 0; i < kWarmFrames || (cockroach && cockroach->AliveMinions() < kSwarmSize && i < 20 * kWarmFrames);
-         ++i)
-        frame();
-    if (cockroach) cockroach->timeBetweenAttacks = pace;
-}
+// Grows a swarm the way the cockroach's attack clip does at its start marker: one more minion
+// from the weapon's pool, in its swarm, its arena's bounds and its death bookkeeping.
+struct SwarmGrower : minions::CockroachWeapon {
+    static void AddMinion(minions::CockroachWeapon& weapon) { (weapon.*&SwarmGrower::StartAttack)(); }
+};
 
-int Minions(const battle::test::Battle& battle) {
-    const minions::CockroachWeapon* cockroach = CockroachWeaponOf(battle);
-    return cockroach ? cockroach->AliveMinions() : 0;
-}
+// The cockroach's swarm, kept at kSwarmSize minions between measured frames. On the crowded
+// field the cockroach is mostly wedged against an enemy, and a minion explodes on the first
+// enemy it reaches: left alone, the swarm loses a minion every frame or two, far faster than
+// the cockroach's attacks (two a second at most) bring new ones. So the swarm stands around
+// its car instead of charging, and its minions still look for a victim every step but find
+// none; enemies' shots still kill them, and those are replaced.
+class Swarm {
+public:
+    explicit Swarm(battle::test::Battle& battle) : battle_(battle), weapon_(CockroachWeaponOf(battle)) {
+        if (!weapon_) throw std::runtime_error("the battle has no cockroach");
+        weapon_->maxAmount = kSwarmSize;
+        for (minions::CanAttackRule* rule : battle.host.world().FindObjectsOfType<minions::CanAttackRule>())
+            if (rule->groupView.get() == weapon_->minionGroupView.get()) rule->triggerRadius = 0;
+    }
+
+    int Alive() const { return weapon_->AliveMinions(); }
+
+    // Brings the swarm back to kSwarmSize; returns how many minions that took.
+    int TopUp() {
+        if (Cockroach().Entity().IsDead()) throw std::runtime_error("the cockroach died, its swarm with it");
+        int added = 0;
+        while (Alive() < kSwarmSize) {
+            const int before = Alive();
+            SwarmGrower::AddMinion(*weapon_);
+            if (Alive() == before) throw std::runtime_error("the cockroach's swarm does not grow");
+            // The newest minion is the last of its swarm.
+            minions::Minion& minion = *weapon_->minionGroupView->Minions().back();
+            if (auto* bite = minion.gameObject().GetComponent<attacks::SphereLocator>()) bite->mask = {};
+            ++added;
+        }
+        return added;
+    }
+
+private:
+    cars::CharacterView& Cockroach() const {
+        for (cars::CharacterView* car : battle_.cars())
+            if (car->Weapon() == weapon_) return *car;
+        throw std::runtime_error("the cockroach left the battle");
+    }
+
+    const battle::test::Battle& battle_;
+    minions::CockroachWeapon* weapon_;
+};
 
 // The engine scene's physics on Bullet alone: every collider of the active objects, as a
 // static object, as part of its body's shape, or (a trigger on a body) as a kinematic object
@@ -431,7 +464,9 @@ void MeasurePhysicsStep(benchmark::State& state, const BattleSetup& setup) {
         },
         setup.dress);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
-    int launched = 0;
+    std::optional<Swarm> swarm;
+    if (setup.swarm) swarm.emplace(battle);
+    int launched = 0, minionsLost = 0;
     auto frameUntilStep = [&] {
         clock.stepped = false;
         while (!clock.stepped) {
@@ -439,12 +474,15 @@ void MeasurePhysicsStep(benchmark::State& state, const BattleSetup& setup) {
             battle.Step();
             Heal(battle);
             TopUpBullets(battle, flying, launched);
+            if (swarm) minionsLost += swarm->TopUp();
         }
     };
-    Warm(battle, setup, frameUntilStep);
+    for (int i = 0; i < kWarmFrames; ++i) frameUntilStep();
+    // Built once the pools have grown: what a pool makes later has no bare twin.
     bare = std::make_unique<BareBattleWorld>(battle.host.world());
     frameUntilStep();  // the bare world's first step builds its pairs
     bareStep = bareRays = engineStep = engineFixed = 0;
+    minionsLost = 0;
 
     for (auto _ : state) {
         const double before = engineStep;
@@ -458,7 +496,10 @@ void MeasurePhysicsStep(benchmark::State& state, const BattleSetup& setup) {
     state.counters["bare_step_rays_us"] = 1e6 * (bareStep + bareRays) / n;
     state.counters["fixed_ratio"] = engineFixed / (bareStep + bareRays);
     state.counters["bullets"] = static_cast<double>(inFlight.size());
-    if (setup.swarm) state.counters["minions"] = Minions(battle);
+    if (swarm) {
+        state.counters["minions"] = swarm->Alive();
+        state.counters["minions_lost_per_step"] = minionsLost / n;
+    }
 }
 
 void BM_BattlePhysicsStep(benchmark::State& state) {
@@ -473,39 +514,61 @@ BENCHMARK(BM_BattlePhysicsStep)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
+// Times the frames alone: healing the cars and topping up the swarm between them is not the
+// battle's own work.
 void MeasureFrame(benchmark::State& state, const BattleSetup& setup) {
     gb::test::AllocationCounter::CountBulletAllocations();
     battle::test::Battle battle(setup.bots, {}, setup.dress);
     battle::test::CirclingThumb thumb(battle.host.engine->pointer());
+    std::optional<Swarm> swarm;
+    if (setup.swarm) swarm.emplace(battle);
     auto frame = [&] {
         thumb.Move();
         battle.Step();
     };
-    Warm(battle, setup, [&] {
+    for (int i = 0; i < kWarmFrames; ++i) {
         frame();
         Heal(battle);
-    });
-    const int minionsAtStart = Minions(battle);
-    long allocations = 0;
+        if (swarm) swarm->TopUp();
+    }
+    const int minionsAtStart = swarm ? swarm->Alive() : 0;
+    int minionsAtEnd = 0;
+    long allocations = 0, minionsLost = 0;
     for (auto _ : state) {
         {
             gb::test::AllocationCounter counter;
+            const auto start = Clock::now();
             frame();
+            state.SetIterationTime(Seconds(start, Clock::now()));
             allocations += counter.count();
         }
         Heal(battle);
+        if (swarm) {
+            minionsAtEnd = swarm->Alive();
+            minionsLost += swarm->TopUp();
+        }
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    if (setup.swarm) {
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    if (swarm) {
+        // The swarm before the first measured frame and after the last, and what a frame costs it.
         state.counters["minions_at_start"] = minionsAtStart;
-        state.counters["minions_at_end"] = Minions(battle);
+        state.counters["minions_at_end"] = minionsAtEnd;
+        state.counters["minions_lost_per_frame"] = static_cast<double>(minionsLost) / n;
     }
 }
 
 void BM_BattleFrame(benchmark::State& state) {
     MeasureFrame(state, CarsSetup(state));
 }
-BENCHMARK(BM_BattleFrame)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 // One car of each of the twelve types, the cockroach's swarm at 25 minions.
 void BM_TwelveTypesPhysicsStep(benchmark::State& state) {
@@ -516,6 +579,6 @@ BENCHMARK(BM_TwelveTypesPhysicsStep)->UseManualTime()->Iterations(2000)->Unit(be
 void BM_TwelveTypesFrame(benchmark::State& state) {
     MeasureFrame(state, TwelveTypesSetup());
 }
-BENCHMARK(BM_TwelveTypesFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwelveTypesFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,12 +104,7 @@ protected:
 };
 
 TEST_F(CarLooksRenderTest, EveryCarShowsItsColoursFromTheGameCamera) {
-    PixelBuffer frame = Frame();
-    // GB_RENDER_DUMP=<folder> keeps the frame, to look at the cars.
-    if (const char* folder = std::getenv("GB_RENDER_DUMP")) {
-        std::string error;
-        EXPECT_TRUE(frame.WritePng(std::filesystem::path(folder) / "CarLooks.png", error)) << error;
-    }
+    PixelBuffer frame = Shot("CarLooks");
     for (std::size_t i = 0; i < kLooks.size(); ++i) {
         SCOPED_TRACE(kLooks[i].type);
         EXPECT_GE(CountAround(frame, positions[i], kLooks[i].colour), 150);

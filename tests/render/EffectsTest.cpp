@@ -11,30 +11,9 @@ namespace {
 const glm::vec3 kEffectsBackdrop{0, 0, 0};
 
 // The world's effects, each seen against a black backdrop from a camera looking along +Z.
-class EffectsTest : public GlTest {
+class EffectsTest : public SceneTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        camera = &Object("Camera", {0, 0, -10}).AddComponent<Camera>();
-        camera->backgroundColor = glm::vec4(kEffectsBackdrop, 1);
-        Object("Sun").AddComponent<Light>();
-    }
-    glm::u8vec4 At(const PixelBuffer& frame, glm::vec3 world) const {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    // Pixels of a square of `half` pixels around a world point that are not the backdrop.
-    int Covered(const PixelBuffer& frame, glm::vec3 world, int half) const {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        int count = 0;
-        for (int y = -half; y <= half; ++y)
-            for (int x = -half; x <= half; ++x)
-                count += !Near(frame.At(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y), kEffectsBackdrop, 2);
-        return count;
-    }
-
-    Camera* camera = nullptr;
+    EffectsTest() : SceneTest(kEffectsBackdrop) {}
 };
 
 TEST_F(EffectsTest, DissolveCutsAwayItsShareOfTheSurface) {
@@ -123,15 +102,7 @@ TEST_F(EffectsTest, ParticlesAndTrailsAreDrawn) {
     additive.blend = ParticleBlend::Additive;
     additive.startLifetime = 10;
 
-    auto& runner = Object("Runner", {-3, -3, 0});
-    auto& trail = runner.AddComponent<TrailRenderer>();
-    trail.time = 5;
-    trail.startWidth = trail.endWidth = 0.5f;
-    trail.startColor = trail.endColor = {0, 1, 1, 1};
-    for (int i = 0; i <= 6; ++i) {
-        runner.transform().SetPosition({-3 + i, -3, 0});
-        Step();
-    }
+    LayTrail({-3, -3, 0});
     PixelBuffer frame = Frame();
     EXPECT_GT(Covered(frame, {-2, 0, 0}, 20), 200) << "the burst around its system";
     glm::u8vec4 glow = At(frame, {2, 0, 0});

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/di/Container.h"
@@ -13,8 +12,7 @@
 namespace gb::engine::render::testing {
 
 // The whole game booted on a real window (GlTest's), drawn by the GPU renderer, and stepped
-// until it has started at home. Each frame taken with Shot is also written to GB_RENDER_SHOTS
-// (a folder), when set, to be looked at.
+// until it has started at home.
 class GameWindowTest : public GlTest {
 protected:
     void SetUp() override {
@@ -31,16 +29,6 @@ protected:
         return awaiter && awaiter->gameStarted();
     }
     di::Container& app() { return *di::Containers::Of(world()).application(); }
-
-    // The next frame's pixels, saved as `name`.png under GB_RENDER_SHOTS when it is set.
-    PixelBuffer Shot(const std::string& name) {
-        PixelBuffer pixels = Frame();
-        if (const char* dir = std::getenv("GB_RENDER_SHOTS")) {
-            std::string error;
-            if (!pixels.WritePng(std::string(dir) + "/" + name + ".png", error)) ADD_FAILURE() << error;
-        }
-        return pixels;
-    }
 };
 
 }  // namespace gb::engine::render::testing

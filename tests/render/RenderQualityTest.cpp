@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -22,14 +20,14 @@ int QualityChannelDistance(glm::u8vec4 a, glm::u8vec4 b) {
 
 // What the renderer's quality switches change in a frame: a lit box and sphere over a dark
 // backdrop, a label on a canvas below them, and whatever a test adds.
-class RenderQualityTest : public GlTest {
+class RenderQualityTest : public SceneTest {
 protected:
+    RenderQualityTest() : SceneTest(kQualityBackdrop) {}
+
     void SetUp() override {
-        GlTest::SetUp();
+        SceneTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        camera = &Object("Camera", {0, 0, -10}).AddComponent<Camera>();
-        camera->backgroundColor = glm::vec4(kQualityBackdrop, 1);
-        Object("Sun").AddComponent<Light>().color = glm::vec4(1);
+        sun->color = glm::vec4(1);
         auto& box = Mesh("Box", "Models/Box", {-1.5f, 2, 0}, {1, 0.1f, 0.1f, 1});
         box.transform().SetLocalScale(glm::vec3(1.6f));
         box.transform().SetEulerAngles({0, 0, 30});  // slanted edges show how finely they are drawn
@@ -46,14 +44,6 @@ protected:
         text.fontSize = 120;
     }
 
-    PixelBuffer Keep(PixelBuffer frame, const std::string& name) const {
-        // GB_RENDER_DUMP=<folder> keeps the frames, to look at them.
-        if (const char* folder = std::getenv("GB_RENDER_DUMP")) {
-            std::string error;
-            EXPECT_TRUE(frame.WritePng(std::filesystem::path(folder) / (name + ".png"), error)) << error;
-        }
-        return frame;
-    }
     // Neighbouring pixels, across and up, that differ by at least `step` (channels summed)
     // within the rows [top, bottom): hard edges, as a sharp picture has them.
     static int HardSteps(const PixelBuffer& frame, int bottom, int top, int step) {
@@ -65,21 +55,6 @@ protected:
             }
         return count;
     }
-    glm::u8vec4 At(const PixelBuffer& frame, glm::vec3 world) const {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    // Pixels of a square of `half` pixels around a world point that are not the backdrop.
-    int Covered(const PixelBuffer& frame, glm::vec3 world, int half) const {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        int count = 0;
-        for (int y = -half; y <= half; ++y)
-            for (int x = -half; x <= half; ++x)
-                count += !Near(frame.At(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y), kQualityBackdrop, 2);
-        return count;
-    }
-
-    Camera* camera = nullptr;
 };
 
 TEST_F(RenderQualityTest, DefaultsDrawEverythingAtTheWindowsResolution) {
@@ -91,9 +66,9 @@ TEST_F(RenderQualityTest, DefaultsDrawEverythingAtTheWindowsResolution) {
 
 // The scene's top half holds the box and sphere, the label sits in the bottom third.
 TEST_F(RenderQualityTest, HalfScaleDrawsTheSceneCoarselyWhileTheUiStaysSharp) {
-    const PixelBuffer full = Keep(Frame(), "QualityFull");
+    const PixelBuffer full = Shot("QualityFull");
     device->quality().resolutionScale = 0.5f;
-    const PixelBuffer half = Keep(Frame(), "QualityHalf");
+    const PixelBuffer half = Shot("QualityHalf");
     ASSERT_EQ(half.width(), kWidth) << "the scene is stretched over the whole window";
     ASSERT_EQ(half.height(), kHeight);
 
@@ -145,21 +120,13 @@ TEST_F(RenderQualityTest, EffectsOffDrawsNoParticlesOrTrailsWhileTheyGoOnMoving)
     sparks.radius = 0.5f;
     sparks.startColor = {1, 0.8f, 0.2f, 1};
     sparks.startLifetime = 10;
-    auto& runner = Object("Runner", {-3, -2, 0});
-    auto& trail = runner.AddComponent<TrailRenderer>();
-    trail.time = 5;
-    trail.startWidth = trail.endWidth = 0.5f;
-    trail.startColor = trail.endColor = {0, 1, 1, 1};
-    for (int i = 0; i <= 6; ++i) {
-        runner.transform().SetPosition({-3.f + i, -2, 0});
-        Step();
-    }
+    LayTrail({-3, -2, 0});
     PixelBuffer on = Frame();
     ASSERT_GT(Covered(on, {2, -0.5f, 0}, 20), 200) << "the burst shows";
     ASSERT_GT(At(on, {0, -2, 0}).g, 200) << "the trail shows";
 
     device->quality().effects = false;
-    PixelBuffer off = Keep(Frame(), "QualityNoEffects");
+    PixelBuffer off = Shot("QualityNoEffects");
     EXPECT_EQ(Covered(off, {2, -0.5f, 0}, 20), 0);
     EXPECT_TRUE(Near(At(off, {0, -2, 0}), kQualityBackdrop, 1));
     EXPECT_EQ(device->stats().particles, 0);

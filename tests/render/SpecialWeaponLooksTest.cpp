@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -54,11 +52,7 @@ protected:
 TEST_F(SpecialWeaponLooksTest, TheTongueStretchesOnScreenWithItsBlendShape) {
     const int rest = PinkWidth(Frame());
     tongue->SetBlendShapeWeight(0, 100);
-    PixelBuffer stretched = Frame();
-    if (const char* folder = std::getenv("GB_RENDER_DUMP")) {
-        std::string error;
-        EXPECT_TRUE(stretched.WritePng(std::filesystem::path(folder) / "FrogTongue.png", error)) << error;
-    }
+    PixelBuffer stretched = Shot("FrogTongue");
     const int full = PinkWidth(stretched);
     EXPECT_GT(rest, 0) << "the tongue at rest shows";
     EXPECT_GT(full, rest * 10) << "stretched it reaches far across the screen";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 
 namespace gb::engine::render {
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 // One circle of a surface of revolution: height, radius and the texture coordinate along the axis.
 struct Row {
@@ -30,7 +30,7 @@ void AddLathe(Mesh& mesh, const std::vector<Row>& rows, int segments, const glm:
         const Row& bot = rows[k + 1];
         for (int i = 0; i < segments; ++i) {
             float u0 = static_cast<float>(i) / segments, u1 = static_cast<float>(i + 1) / segments;
-            float a0 = u0 * 2 * kPi, a1 = u1 * 2 * kPi;
+            float a0 = u0 * 2 * std::numbers::pi_v<float>, a1 = u1 * 2 * std::numbers::pi_v<float>;
             glm::vec3 t0 = OnCircle(top.radius, a0, top.y), t1 = OnCircle(top.radius, a1, top.y);
             glm::vec3 b0 = OnCircle(bot.radius, a0, bot.y), b1 = OnCircle(bot.radius, a1, bot.y);
             // u runs along the axis and v around it, so stripes across v go round like treads.
@@ -45,7 +45,8 @@ void AddCap(Mesh& mesh, float radius, float y, bool up, int segments, const glm:
     glm::vec3 c{0, y, 0};
     auto uv = [&](const glm::vec3& p) { return glm::vec2(p.x / radius * 0.5f + 0.5f, p.z / radius * 0.5f + 0.5f); };
     for (int i = 0; i < segments; ++i) {
-        float a0 = static_cast<float>(i) / segments * 2 * kPi, a1 = static_cast<float>(i + 1) / segments * 2 * kPi;
+        float a0 = static_cast<float>(i) / segments * 2 * std::numbers::pi_v<float>,
+              a1 = static_cast<float>(i + 1) / segments * 2 * std::numbers::pi_v<float>;
         glm::vec3 p0 = OnCircle(radius, a0, y), p1 = OnCircle(radius, a1, y);
         if (up) {
             mesh.AddTriangle(c, p0, p1, color, {0.5f, 0.5f}, uv(p0), uv(p1));
@@ -63,7 +64,8 @@ std::vector<Row> CapsuleRows(float radius, float halfCylinder, int rings) {
     for (int cap = 0; cap < 2; ++cap) {
         for (int k = 0; k <= perCap; ++k) {
             if (cap == 1 && k == 0 && halfCylinder == 0) continue;  // a sphere's equator once
-            float phi = (cap == 0 ? 0.f : kPi / 2) + static_cast<float>(k) / perCap * kPi / 2;
+            float phi = (cap == 0 ? 0.f : std::numbers::pi_v<float> / 2) +
+                        static_cast<float>(k) / perCap * std::numbers::pi_v<float> / 2;
             float y = radius * std::cos(phi) + (cap == 0 ? halfCylinder : -halfCylinder);
             // The poles are exact, so their slivers are dropped as degenerate.
             float ring = (cap == 1 && k == perCap) ? 0.f : radius * std::sin(phi);

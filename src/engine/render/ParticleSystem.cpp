@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "engine/core/ForEachOfSnapshot.h"
 #include "engine/scene/GameObject.h"
@@ -10,13 +11,12 @@
 
 namespace gb::engine::render {
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr float kMinDuration = 0.01f;
 const glm::vec3 kGravity{0, -9.81f, 0};
 
 glm::vec3 RandomDirection(core::RandomGenerator& random) {
     float z = random.Range(-1.f, 1.f);
-    float phi = random.Range(0.f, 2 * kPi);
+    float phi = random.Range(0.f, 2 * std::numbers::pi_v<float>);
     float r = std::sqrt(std::max(0.f, 1 - z * z));
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
@@ -81,15 +81,15 @@ void ParticleSystem::SpawnParticle() {
             float cosMax = std::cos(glm::radians(std::clamp(angle, 0.f, 90.f)));
             float cosTheta = random_.Range(cosMax, 1.f);
             float sinTheta = std::sqrt(std::max(0.f, 1 - cosTheta * cosTheta));
-            float phi = random_.Range(0.f, 2 * kPi);
+            float phi = random_.Range(0.f, 2 * std::numbers::pi_v<float>);
             direction = {sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta};
             float r = radius * std::sqrt(random_.Value());
-            float at = random_.Range(0.f, 2 * kPi);
+            float at = random_.Range(0.f, 2 * std::numbers::pi_v<float>);
             position = {r * std::cos(at), r * std::sin(at), 0};
             break;
         }
         case ParticleShape::Circle: {
-            float at = random_.Range(0.f, 2 * kPi);
+            float at = random_.Range(0.f, 2 * std::numbers::pi_v<float>);
             direction = {std::sin(at), 0, std::cos(at)};
             position = direction * radius;
             break;

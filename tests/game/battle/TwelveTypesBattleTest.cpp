@@ -24,7 +24,7 @@ namespace {
 
 using cars::CarType;
 
-constexpr int kLongestBattleFrames = 3 * 60 * 60;  // three minutes of game time
+constexpr int kLongestTwelveTypeBattleFrames = 3 * 60 * 60;  // three minutes of game time
 
 std::string ErrorLines(const gb::test::HeadlessEngine& host) {
     std::string all;
@@ -63,7 +63,8 @@ TEST_P(TwelveTypesBattleTest, AllTwelveTypesFightToTheEndAndEveryWeaponLandsAHit
         });
 
     auto& checker = battle.app().Resolve<spawning::CharactersDeathChecker>();
-    for (int frame = 0; frame < kLongestBattleFrames && checker.State() == spawning::BattleState::Running; ++frame) {
+    for (int frame = 0; frame < kLongestTwelveTypeBattleFrames && checker.State() == spawning::BattleState::Running;
+         ++frame) {
         thumb.Move();
         battle.Step();
     }
