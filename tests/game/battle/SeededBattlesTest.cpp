@@ -37,6 +37,19 @@ std::string Names(const Ranking& ranking) {
     return names;
 }
 
+// The cars still fighting, with their health and place: what a stalled battle is stuck on.
+std::string StandingCars(const Battle& battle) {
+    std::string standing;
+    for (cars::CharacterView* car : battle.cars()) {
+        if (car->Entity().IsDead()) continue;
+        const glm::vec3 p = car->transform().position();
+        standing += (standing.empty() ? "" : "; ") + std::string(EnumToString(car->Type())) +
+                    (car == &battle.player() ? " (player) " : " ") + std::to_string(car->Entity().Health()) +
+                    " hp at (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.z)) + ")";
+    }
+    return standing;
+}
+
 // The first level played fifty times, ten battles to a game session, each battle from its own
 // seed, the player's car steered by a circling thumb: every battle must end by itself, none in
 // a flash, with a ranking that follows the order of death, and with bots of distinct random
@@ -67,7 +80,8 @@ TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrd
             thumb.Move();
             battle.Step();
         }
-        ASSERT_EQ(checker.State(), BattleState::Over) << "the battle did not end within two minutes";
+        ASSERT_EQ(checker.State(), BattleState::Over)
+            << "the battle did not end within two minutes; still fighting: " << StandingCars(battle);
         EXPECT_GE(checker.Seconds(), kShortestBattle);
 
         const Ranking ranking = placement.GetCharacterPlacement();
@@ -98,8 +112,8 @@ TEST_P(SeededBattlesTest, EveryBattleOfTheFirstLevelEndsByItselfAndRanksByTheOrd
         for (int frame = 0; frame < kLongestBattleFrames && finishedLevels < seed - firstSeed + 1; ++frame)
             battle.Step();
         ASSERT_EQ(finishedLevels, seed - firstSeed + 1) << "the finished level was never reported";
-        for (int frame = 0; frame < kLongestBattleFrames && !battle.host.world().FindObjectOfType<ui::LeaderboardView>();
-             ++frame)
+        for (int frame = 0;
+             frame < kLongestBattleFrames && !battle.host.world().FindObjectOfType<ui::LeaderboardView>(); ++frame)
             battle.Step();
         battle.Step(2);
         EXPECT_EQ(Names(placement.GetCharacterPlacement()), Names(ranking)) << "the ranking changed after it was shown";
