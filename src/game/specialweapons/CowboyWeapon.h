@@ -1,46 +1,31 @@
 #pragma once
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Routine.h"
 #include "game/attacks/Attacker.h"
-#include "game/attacks/StandardAttackResolver.h"
-#include "game/combat/DamageType.h"
-#include "game/weapons/Weapon.h"
+#include "game/specialweapons/PeriodicWeapon.h"
 
 namespace gb::specialweapons {
 
-// The cowboy's spinning saw: from its first frame on it strikes whatever touches it every
-// timeBetweenAttacks seconds, sparking (impactFx) while it cuts into something. The car never
-// attacks with it; the blade's spin is a SawRotator's.
-class CowboyWeapon : public weapons::Weapon {
+// The cowboy's spinning saw: it strikes whatever touches it every timeBetweenAttacks seconds,
+// sparking (impactFx) while it cuts into something. The blade's spin is a SawRotator's.
+class CowboyWeapon : public PeriodicWeapon {
 public:
     engine::scene::Ref<engine::render::ParticleSystem> impactFx;  // optional
-    engine::scene::Ref<attacks::StandardAttackResolver> attackResolver;
     engine::scene::Ref<attacks::Attacker> attacker;
-    combat::DamageType damageType = combat::DamageType::Normal;
 
     template <class V>
     static void Reflect(V& v) {
-        Weapon::Reflect(v);
+        PeriodicWeapon::Reflect(v);
         v("impactFx", &CowboyWeapon::impactFx);
-        v("attackResolver", &CowboyWeapon::attackResolver);
         v("attacker", &CowboyWeapon::attacker);
-        v("damageType", &CowboyWeapon::damageType);
     }
 
-    void Awake() override;
-    void Start() override;
-
-    bool CanAttack() const override { return false; }
-    void Attack() override {}
-
-    int Strikes() const { return strikes_; }
-
-private:
-    engine::scene::Routine Cut();
-
-    bool ready_ = false;
-    int strikes_ = 0;
+protected:
+    attacks::Attacker* StrikeAttacker() const override { return attacker.get(); }
+    // The saw's period is the weapon's cooldown.
+    float Period() const override { return timeBetweenAttacks; }
+    const char* PeriodPart() const override { return "positive timeBetweenAttacks"; }
+    void Struck(bool hit) override;
 };
 
 }  // namespace gb::specialweapons
