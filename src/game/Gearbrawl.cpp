@@ -34,6 +34,7 @@
 #include "game/arena/RegisterArenaComponents.h"
 #include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arenabounds/RoundBounds.h"
+#include "game/arenabounds/RoundWall.h"
 #include "game/attacks/RegisterAttackComponents.h"
 #include "game/bots/RegisterBotComponents.h"
 #include "game/cameras/RegisterCameraComponents.h"
@@ -147,6 +148,7 @@ void RegisterComponents() {
     arena::RegisterArenaComponents();
     ComponentRegistry::Register<arena::RoundBounds>();
     ComponentRegistry::Register<arena::InvertedMeshCollider>();
+    ComponentRegistry::Register<arena::RoundWall>();
     movement::RegisterMovementComponents();
     bots::RegisterBotComponents();
     cars::RegisterCarComponents();
