@@ -101,18 +101,27 @@ std::optional<float> AttackCadence(const engine::scene::Template& car) {
                 if (component.contains("timeBetweenAttacks")) return component["timeBetweenAttacks"].get<float>();
     return std::nullopt;
 }
+
+// The health a car template starts with: the "MaxHealth" of its Entity.
+std::optional<int> StartingHealth(const engine::scene::Template& car) {
+    for (const auto& component : car.root.value("components", nlohmann::json::array()))
+        if (component.value("type", "") == "Entity" && component.contains("MaxHealth"))
+            return component["MaxHealth"].get<int>();
+    return std::nullopt;
+}
 }  // namespace
 
 // A duel compares car types, so its bot fights as the player's car of its type does: at full
-// speed and strength, and attacking as often, rather than with the handicap every bot has in the
-// game.
+// speed, strength and health, and attacking as often, rather than with the handicaps a bot has
+// in the game.
 void BattleSetup::Even(cars::BotView& bot) const {
     if (bot.decreaseSpeedCoef < 1) bot.CharacterMovement().maxSpeed /= 1 - bot.decreaseSpeedCoef;
+    const auto playerCar = carPrefabSettings_->GetPlayerCar(bot.Type());
+    if (const auto health = StartingHealth(*playerCar)) bot.Entity().SetMaxHealth(*health);
     auto* weapon = bot.Weapon();
     if (!weapon) return;
     weapon->SetDamageDebuf01(0);
-    if (const auto cadence = AttackCadence(*carPrefabSettings_->GetPlayerCar(bot.Type())))
-        weapon->timeBetweenAttacks = *cadence;
+    if (const auto cadence = AttackCadence(*playerCar)) weapon->timeBetweenAttacks = *cadence;
     // A weapon that configures its attackers when it starts has copied the handicap into them.
     for (attacks::Attacker* attacker : bot.gameObject().GetComponentsInChildren<attacks::Attacker>()) {
         attacks::AttackerConfiguration configuration = attacker->Configuration();
