@@ -135,9 +135,10 @@ void BattleSetup::Tick() {
         const void* entity = &car->Entity();
         if (std::find(watched_.begin(), watched_.end(), entity) != watched_.end()) continue;
         watched_.push_back(entity);
-        const auto& at = car->transform();
-        Starts().push_back({EnumToString(car->Type()), at.position().x, at.position().z, at.eulerAngles().y});
         if (Current().botCar && !car->IsPlayer()) Even(static_cast<cars::BotView&>(*car));
+        const auto& at = car->transform();
+        Starts().push_back(
+            {EnumToString(car->Type()), at.position().x, at.position().z, at.eulerAngles().y, car->Entity().Health()});
         car->Entity().OnDeath().Subscribe([this](const combat::Hit& hit) {
             std::string killer = "None";
             for (cars::CharacterView* other : views_->Characters())

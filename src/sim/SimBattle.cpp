@@ -44,7 +44,11 @@ nlohmann::json BattleOutcome::ToJson() const {
                         {"cars", cars},         {"placements", placements}, {"killsByWeapon", killsByWeapon}};
     nlohmann::json& out = json["starts"] = nlohmann::json::array();
     for (const Start& start : starts)
-        out.push_back({{"type", start.type}, {"x", start.x}, {"z", start.z}, {"heading", start.heading}});
+        out.push_back({{"type", start.type},
+                       {"x", start.x},
+                       {"z", start.z},
+                       {"heading", start.heading},
+                       {"health", start.health}});
     return json;
 }
 
@@ -61,7 +65,8 @@ BattleOutcome BattleOutcome::FromJson(const nlohmann::json& json) {
     outcome.killsByWeapon = json.at("killsByWeapon").get<std::map<std::string, int>>();
     for (const auto& start : json.value("starts", nlohmann::json::array()))
         outcome.starts.push_back({start.at("type").get<std::string>(), start.at("x").get<float>(),
-                                  start.at("z").get<float>(), start.at("heading").get<float>()});
+                                  start.at("z").get<float>(), start.at("heading").get<float>(),
+                                  start.at("health").get<int>()});
     return outcome;
 }
 

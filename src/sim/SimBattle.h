@@ -36,6 +36,7 @@ struct BattleOutcome {
     struct Start {
         std::string type;
         float x = 0, z = 0, heading = 0;  // on the ground; heading in degrees about the vertical
+        int health = 0;
     };
     std::vector<Start> starts;  // where the cars started, in the order they appeared
 

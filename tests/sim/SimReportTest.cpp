@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -158,12 +159,32 @@ TEST(GearbrawlSim, ADuelsBotFightsOnThePlayerCarsFooting) {
     EXPECT_GE(frogWinsAsBot, kSeeds / 2);
 }
 
+// The health a car template's Entity gives it.
+int TemplateHealth(const std::filesystem::path& file) {
+    const auto car = nlohmann::json::parse(test::GameProcess::ReadFile(file));
+    for (const auto& component : car.at("components"))
+        if (component.value("type", "") == "Entity") return component.at("MaxHealth").get<int>();
+    return -1;
+}
+
 // A duel's seed decides where it starts: the bot's spawner among the arena's three and both cars'
 // headings. (Every seed once started both cars alike, so twenty seeds fought one fight twenty times.)
-TEST(GearbrawlSim, ADuelsSeedPicksWhereTheCarsStart) {
+// The bot starts as sturdy as the player's car of its type, whatever its bot template says.
+TEST(GearbrawlSim, ADuelsSeedPicksWhereTheCarsStartAndItsBotHasThePlayerCarsHealth) {
     test::TempDir scratch;
+    const auto assets = scratch / "assets";
+    std::filesystem::copy(std::getenv("GB_ASSETS"), assets, std::filesystem::copy_options::recursive);
+    const auto botTemplate = assets / "Prefabs" / "Cars" / "Rino" / "RinoBotCar.json";
+    auto bot = nlohmann::json::parse(test::GameProcess::ReadFile(botTemplate));
+    for (auto& component : bot["components"])
+        if (component["type"] == "Entity") component["MaxHealth"] = 61;
+    std::ofstream(botTemplate) << bot.dump();
+    const int rinoHealth = TemplateHealth(assets / "Prefabs" / "Cars" / "Rino" / "RinoPlayerCar.json");
+    ASSERT_NE(rinoHealth, 61);
+
     const auto starts = [&](int seed) {
-        const auto run = RunSim({"--seed", std::to_string(seed), "--worker-duel", "Bat", "Rino", "--worker-level", "3"},
+        const auto run = RunSim({"--seed", std::to_string(seed), "--worker-duel", "Bat", "Rino", "--worker-level", "3",
+                                 "--assets", assets.string()},
                                 scratch / "duel.out");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const auto outcome = nlohmann::json::parse(run.output, nullptr, false);
@@ -178,14 +199,15 @@ TEST(GearbrawlSim, ADuelsSeedPicksWhereTheCarsStart) {
         ASSERT_EQ(cars.size(), 2u) << cars.dump();
         if (seed == 1) first = cars;
         for (const auto& car : cars) {
-            const bool bot = car["type"] == "Rino";
             const float x = car["x"], z = car["z"];
             // Both start on the arena's spawner ring, the player at its own spawner.
             EXPECT_NEAR(std::hypot(x, z), 8.64, 0.05) << car.dump();
-            if (bot)
+            if (car["type"] == "Rino") {
                 botPlaces.insert({std::lround(x), std::lround(z)});
-            else
+                EXPECT_EQ(car["health"], rinoHealth) << car.dump();
+            } else {
                 playerHeadings.insert(std::lround(car["heading"].get<float>() * 10));  // to a tenth of a degree
+            }
         }
     }
     EXPECT_GE(botPlaces.size(), 2u);
