@@ -6,12 +6,15 @@
 #include "engine/app/Engine.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Error.h"
+#include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/arena/BotSpawner.h"
 #include "game/arena/LevelView.h"
+#include "game/arena/PlayerSpawner.h"
 #include "game/attacks/Attacker.h"
 #include "game/attacks/AttackerConfiguration.h"
 #include "game/cars/BotView.h"
@@ -38,6 +41,11 @@ std::map<std::string, int>& BattleSetup::Kills() {
     return kills;
 }
 
+std::vector<BattleOutcome::Start>& BattleSetup::Starts() {
+    static std::vector<BattleOutcome::Start> starts;
+    return starts;
+}
+
 void BattleSetup::Inject(engine::di::Injector& in) {
     in(engine_)(signalBus_)(levelProvider_)(lastCrystal_)(views_)(carPrefabSettings_);
 }
@@ -52,6 +60,8 @@ void BattleSetup::OnGameSceneLoaded() {
 }
 
 // A duel: the player's car is the first type, and the arena keeps one bot spawner, of the second.
+// A duel that always started the same way would fight one fight for every seed: the seed picks the
+// bot's spawner and turns both cars a little off their spawners' headings.
 void BattleSetup::OnLevelReady() {
     const Options& options = Current();
     if (!options.playerCar || !options.botCar) return;
@@ -61,11 +71,22 @@ void BattleSetup::OnLevelReady() {
     arena::LevelView* level = arenas.empty() ? nullptr : arenas.front();
     if (!level || level->BotSpawners().empty()) throw InvalidOperationError("The duel's arena has no bot spawner");
     const auto spawners = level->BotSpawners();
-    spawners.front()->carType = *EnumFromString<cars::CarType>(*options.botCar);
-    for (std::size_t i = 1; i < spawners.size(); ++i) {
+    engine::core::RandomGenerator start(options.seed);
+    const auto kept = static_cast<std::size_t>(start.Range(0, static_cast<std::int32_t>(spawners.size())));
+    spawners[kept]->carType = *EnumFromString<cars::CarType>(*options.botCar);
+    for (std::size_t i = 0; i < spawners.size(); ++i) {
+        if (i == kept) continue;
         // Out of the arena at once, so that the arena no longer counts it; gone at the stage's end.
         spawners[i]->transform().SetParent(nullptr);
         engine_->world().Destroy(spawners[i]->gameObject());
+    }
+    constexpr float kStartTurnDegrees = 45;
+    std::vector<engine::scene::Behaviour*> starting{spawners[kept]};
+    if (level->PlayerSpawner()) starting.push_back(level->PlayerSpawner());
+    for (engine::scene::Behaviour* spawner : starting) {
+        auto& at = spawner->transform();
+        at.SetLocalEulerAngles(at.localEulerAngles() +
+                               glm::vec3(0, start.Range(-kStartTurnDegrees, kStartTurnDegrees), 0));
     }
     // The arena gathers its spawners when it wakes; it gathers them again for the shorter list.
     level->Awake();
@@ -80,18 +101,27 @@ std::optional<float> AttackCadence(const engine::scene::Template& car) {
                 if (component.contains("timeBetweenAttacks")) return component["timeBetweenAttacks"].get<float>();
     return std::nullopt;
 }
+
+// The health a car template starts with: the "MaxHealth" of its Entity.
+std::optional<int> StartingHealth(const engine::scene::Template& car) {
+    for (const auto& component : car.root.value("components", nlohmann::json::array()))
+        if (component.value("type", "") == "Entity" && component.contains("MaxHealth"))
+            return component["MaxHealth"].get<int>();
+    return std::nullopt;
+}
 }  // namespace
 
 // A duel compares car types, so its bot fights as the player's car of its type does: at full
-// speed and strength, and attacking as often, rather than with the handicap every bot has in the
-// game.
+// speed, strength and health, and attacking as often, rather than with the handicaps a bot has
+// in the game.
 void BattleSetup::Even(cars::BotView& bot) const {
     if (bot.decreaseSpeedCoef < 1) bot.CharacterMovement().maxSpeed /= 1 - bot.decreaseSpeedCoef;
+    const auto playerCar = carPrefabSettings_->GetPlayerCar(bot.Type());
+    if (const auto health = StartingHealth(*playerCar)) bot.Entity().SetMaxHealth(*health);
     auto* weapon = bot.Weapon();
     if (!weapon) return;
     weapon->SetDamageDebuf01(0);
-    if (const auto cadence = AttackCadence(*carPrefabSettings_->GetPlayerCar(bot.Type())))
-        weapon->timeBetweenAttacks = *cadence;
+    if (const auto cadence = AttackCadence(*playerCar)) weapon->timeBetweenAttacks = *cadence;
     // A weapon that configures its attackers when it starts has copied the handicap into them.
     for (attacks::Attacker* attacker : bot.gameObject().GetComponentsInChildren<attacks::Attacker>()) {
         attacks::AttackerConfiguration configuration = attacker->Configuration();
@@ -106,6 +136,9 @@ void BattleSetup::Tick() {
         if (std::find(watched_.begin(), watched_.end(), entity) != watched_.end()) continue;
         watched_.push_back(entity);
         if (Current().botCar && !car->IsPlayer()) Even(static_cast<cars::BotView&>(*car));
+        const auto& at = car->transform();
+        Starts().push_back(
+            {EnumToString(car->Type()), at.position().x, at.position().z, at.eulerAngles().y, car->Entity().Health()});
         car->Entity().OnDeath().Subscribe([this](const combat::Hit& hit) {
             std::string killer = "None";
             for (cars::CharacterView* other : views_->Characters())

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/di/Interfaces.h"
 #include "game/combat/Hit.h"
 #include "game/tools/Event.h"
+#include "sim/SimBattle.h"
 
 namespace gb::engine::app {
 class Engine;
@@ -41,11 +43,17 @@ public:
         int levelNumber = 1;
         std::optional<std::string> playerCar;  // a duel's two types
         std::optional<std::string> botCar;
+        // Where a duel's two cars start: the seed picks the bot's spawner among the arena's and
+        // turns both cars' headings, so that a duel's seeds fight different fights.
+        std::uint64_t seed = 0;
     };
+
     // What the process's battle is (set before the game starts).
     static Options& Current();
     // Kills of the battle so far, by the killer's car type ("None" for no killer).
     static std::map<std::string, int>& Kills();
+    // Where the battle's cars stood and faced when it first saw them, in the order they appeared.
+    static std::vector<BattleOutcome::Start>& Starts();
 
     void Inject(engine::di::Injector& in);
     void Initialize() override;

@@ -39,9 +39,17 @@ nlohmann::json BattleSpec::ToJson() const {
 }
 
 nlohmann::json BattleOutcome::ToJson() const {
-    return {{"finished", finished}, {"error", error},           {"levelId", levelId},
-            {"seconds", seconds},   {"frames", frames},         {"playerPlace", playerPlace},
-            {"cars", cars},         {"placements", placements}, {"killsByWeapon", killsByWeapon}};
+    nlohmann::json json{{"finished", finished}, {"error", error},           {"levelId", levelId},
+                        {"seconds", seconds},   {"frames", frames},         {"playerPlace", playerPlace},
+                        {"cars", cars},         {"placements", placements}, {"killsByWeapon", killsByWeapon}};
+    nlohmann::json& out = json["starts"] = nlohmann::json::array();
+    for (const Start& start : starts)
+        out.push_back({{"type", start.type},
+                       {"x", start.x},
+                       {"z", start.z},
+                       {"heading", start.heading},
+                       {"health", start.health}});
+    return json;
 }
 
 BattleOutcome BattleOutcome::FromJson(const nlohmann::json& json) {
@@ -55,6 +63,10 @@ BattleOutcome BattleOutcome::FromJson(const nlohmann::json& json) {
     outcome.cars = json.at("cars").get<int>();
     outcome.placements = json.at("placements").get<std::vector<std::string>>();
     outcome.killsByWeapon = json.at("killsByWeapon").get<std::map<std::string, int>>();
+    for (const auto& start : json.value("starts", nlohmann::json::array()))
+        outcome.starts.push_back({start.at("type").get<std::string>(), start.at("x").get<float>(),
+                                  start.at("z").get<float>(), start.at("heading").get<float>(),
+                                  start.at("health").get<int>()});
     return outcome;
 }
 
@@ -65,9 +77,11 @@ BattleOutcome FightBattle(const BattleSpec& spec, const std::filesystem::path& a
     if (spec.kind == BattleSpec::Kind::Duel) {
         setup.playerCar = spec.first;
         setup.botCar = spec.second;
+        setup.seed = spec.seed;
     }
     BattleSetup::Current() = setup;
     BattleSetup::Kills().clear();
+    BattleSetup::Starts().clear();
     auto report = std::make_shared<autoplay::AutoplayReport>();
     // The battle is fought with the car set up for it: nothing is crafted at home.
     autoplay::AutoplayBindings::Enable({.levels = 1, .report = report, .craftAtHome = false});
@@ -108,6 +122,7 @@ BattleOutcome FightBattle(const BattleSpec& spec, const std::filesystem::path& a
         outcome.placements = level.placements;
     }
     outcome.killsByWeapon = BattleSetup::Kills();
+    outcome.starts = BattleSetup::Starts();
     if (outcome.error.empty() && !outcome.finished) outcome.error = "the fight did not end in time";
     return outcome;
 }

@@ -33,6 +33,12 @@ struct BattleOutcome {
     int cars = 0;
     std::vector<std::string> placements;       // car types, best first
     std::map<std::string, int> killsByWeapon;  // the killer's car type (its weapon) -> kills
+    struct Start {
+        std::string type;
+        float x = 0, z = 0, heading = 0;  // on the ground; heading in degrees about the vertical
+        int health = 0;
+    };
+    std::vector<Start> starts;  // where the cars started, in the order they appeared
 
     nlohmann::json ToJson() const;
     static BattleOutcome FromJson(const nlohmann::json& json);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <regex>
+#include <set>
 
 #include "sim/SimReport.h"
 #include "support/GameProcess.h"
@@ -145,14 +148,71 @@ TEST(GearbrawlSim, ADuelsBotFightsOnThePlayerCarsFooting) {
     int frogWinsAsBot = 0;
     constexpr int kSeeds = 4;
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        const auto run = RunSim({"--seed", std::to_string(seed), "--worker-duel", "Acne", "Frog", "--worker-level", "2"},
-                                scratch / ("duel" + std::to_string(seed) + ".out"));
+        const auto run =
+            RunSim({"--seed", std::to_string(seed), "--worker-duel", "Acne", "Frog", "--worker-level", "2"},
+                   scratch / ("duel" + std::to_string(seed) + ".out"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto outcome = nlohmann::json::parse(run.output);
         ASSERT_TRUE(outcome["finished"].get<bool>()) << run.output;
         if (outcome["placements"][0] == "Frog") ++frogWinsAsBot;
     }
     EXPECT_GE(frogWinsAsBot, kSeeds / 2);
+}
+
+// The health a car template's Entity gives it.
+int TemplateHealth(const std::filesystem::path& file) {
+    const auto car = nlohmann::json::parse(test::GameProcess::ReadFile(file));
+    for (const auto& component : car.at("components"))
+        if (component.value("type", "") == "Entity") return component.at("MaxHealth").get<int>();
+    return -1;
+}
+
+// A duel's seed decides where it starts: the bot's spawner among the arena's three and both cars'
+// headings. (Every seed once started both cars alike, so twenty seeds fought one fight twenty times.)
+// The bot starts as sturdy as the player's car of its type, whatever its bot template says.
+TEST(GearbrawlSim, ADuelsSeedPicksWhereTheCarsStartAndItsBotHasThePlayerCarsHealth) {
+    test::TempDir scratch;
+    const auto assets = scratch / "assets";
+    std::filesystem::copy(std::getenv("GB_ASSETS"), assets, std::filesystem::copy_options::recursive);
+    const auto botTemplate = assets / "Prefabs" / "Cars" / "Rino" / "RinoBotCar.json";
+    auto bot = nlohmann::json::parse(test::GameProcess::ReadFile(botTemplate));
+    for (auto& component : bot["components"])
+        if (component["type"] == "Entity") component["MaxHealth"] = 61;
+    std::ofstream(botTemplate) << bot.dump();
+    const int rinoHealth = TemplateHealth(assets / "Prefabs" / "Cars" / "Rino" / "RinoPlayerCar.json");
+    ASSERT_NE(rinoHealth, 61);
+
+    const auto starts = [&](int seed) {
+        const auto run = RunSim({"--seed", std::to_string(seed), "--worker-duel", "Bat", "Rino", "--worker-level", "3",
+                                 "--assets", assets.string()},
+                                scratch / "duel.out");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const auto outcome = nlohmann::json::parse(run.output, nullptr, false);
+        EXPECT_TRUE(outcome.is_object() && outcome.contains("starts")) << run.output;
+        return outcome.is_object() ? outcome.value("starts", nlohmann::json::array()) : nlohmann::json::array();
+    };
+    std::set<std::pair<long, long>> botPlaces;
+    std::set<long> playerHeadings;
+    nlohmann::json first;
+    for (int seed = 1; seed <= 4; ++seed) {
+        const auto cars = starts(seed);
+        ASSERT_EQ(cars.size(), 2u) << cars.dump();
+        if (seed == 1) first = cars;
+        for (const auto& car : cars) {
+            const float x = car["x"], z = car["z"];
+            // Both start on the arena's spawner ring, the player at its own spawner.
+            EXPECT_NEAR(std::hypot(x, z), 8.64, 0.05) << car.dump();
+            if (car["type"] == "Rino") {
+                botPlaces.insert({std::lround(x), std::lround(z)});
+                EXPECT_EQ(car["health"], rinoHealth) << car.dump();
+            } else {
+                playerHeadings.insert(std::lround(car["heading"].get<float>() * 10));  // to a tenth of a degree
+            }
+        }
+    }
+    EXPECT_GE(botPlaces.size(), 2u);
+    EXPECT_EQ(playerHeadings.size(), 4u);
+    EXPECT_EQ(starts(1), first) << "the same seed must start the same duel";
 }
 
 TEST(GearbrawlSim, BadRequestsAreRefused) {
