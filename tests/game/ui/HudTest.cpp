@@ -104,8 +104,10 @@ TEST_F(HudTest, ANumberFadesInFliesOffThenFadesOutShrinking) {
     EXPECT_NEAR(flown.localScale().x, 0.925f, 1e-4f);
     EXPECT_EQ(pool().NumActive(), 1);
     host.Step(8);
-    EXPECT_EQ(pool().NumActive(), 1) << "a frame before its end";
+    EXPECT_TRUE(view.IsFlying()) << "a frame before its end";
+    EXPECT_EQ(pool().NumActive(), 1);
     host.Step();
+    EXPECT_FALSE(view.IsFlying());
     EXPECT_EQ(pool().NumActive(), 0);
 }
 
