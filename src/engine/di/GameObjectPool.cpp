@@ -13,16 +13,18 @@ std::shared_ptr<const scene::Template> Required(std::shared_ptr<const scene::Tem
 }  // namespace
 
 GameObjectPool::GameObjectPool(Container& container, std::shared_ptr<const scene::Template> source,
-                               PoolSettings settings, scene::Transform* holder)
+                               PoolSettings settings, scene::Transform* holder, CreatedHook onCreated)
     : container_(container),
       source_(Required(std::move(source))),
       holder_(holder),
+      onCreated_(std::move(onCreated)),
       pool_(settings, {
                           .create =
                               [this] {
                                   scene::InstantiateOptions options;
                                   options.parent = holder_;
                                   auto& go = container_.InstantiatePrefab(*source_, options);
+                                  if (onCreated_) onCreated_(go);
                                   return std::static_pointer_cast<scene::GameObject>(go.shared_from_this());
                               },
                           .onSpawned = [](scene::GameObject& go) { go.SetActive(true); },

@@ -17,27 +17,27 @@ const core::Clock& Promise::clock() const {
 }
 
 std::suspend_always Promise::await_transform(NextFrame) {
-    wait = {RoutineWait::Kind::Frame, clock().frameCount(), 0, {}};
+    wait = {RoutineWait::Kind::Frame, clock().frameCount(), 0, {}, {}};
     return {};
 }
 
 std::suspend_always Promise::await_transform(Seconds s) {
-    wait = {RoutineWait::Kind::GameTime, 0, clock().time() + static_cast<double>(s.seconds), {}};
+    wait = {RoutineWait::Kind::GameTime, 0, clock().time() + static_cast<double>(s.seconds), {}, {}};
     return {};
 }
 
 std::suspend_always Promise::await_transform(RealSeconds s) {
-    wait = {RoutineWait::Kind::RealTime, 0, clock().realtimeSinceStartup() + static_cast<double>(s.seconds), {}};
+    wait = {RoutineWait::Kind::RealTime, 0, clock().realtimeSinceStartup() + static_cast<double>(s.seconds), {}, {}};
     return {};
 }
 
 std::suspend_always Promise::await_transform(Until u) {
-    wait = {RoutineWait::Kind::Condition, 0, 0, std::move(u.condition)};
+    wait = {RoutineWait::Kind::Condition, 0, 0, std::move(u.condition), {}};
     return {};
 }
 
 std::suspend_always Promise::await_transform(While w) {
-    wait = {RoutineWait::Kind::Condition, 0, 0, [c = std::move(w.condition)] { return !c(); }};
+    wait = {RoutineWait::Kind::Condition, 0, 0, [c = std::move(w.condition)] { return !c(); }, {}};
     return {};
 }
 
@@ -47,7 +47,9 @@ std::suspend_always Promise::await_transform(Routine&& child) {
         child.handle_.promise().waiter = id;
         owner->StartRoutine(std::move(child));
     }
-    return await_transform(Until{[finished] { return !finished || *finished; }});
+    // A flag rather than a condition: waiting on a nested routine makes no callable.
+    wait = {RoutineWait::Kind::Nested, 0, 0, {}, std::move(finished)};
+    return {};
 }
 
 }  // namespace gb::engine::scene

@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/async/FrameAllocator.h"
+
 namespace gb::engine::core {
 class Clock;
 }
@@ -35,23 +37,31 @@ struct RoutineHandle {
 
 // What a suspended routine waits for; the world checks it once per frame.
 struct RoutineWait {
-    enum class Kind { None, Frame, GameTime, RealTime, Condition };
+    enum class Kind { None, Frame, GameTime, RealTime, Condition, Nested };
     Kind kind = Kind::None;
     std::int32_t frame = 0;
     double until = 0;
     std::function<bool()> condition;
+    std::shared_ptr<bool> nestedFinished;  // Nested: the awaited routine's flag
 };
 
 // A frame-stepped coroutine owned by a behaviour. Created suspended; started with
-// Behaviour::StartRoutine, which runs it up to its first wait.
+// Behaviour::StartRoutine, which runs it up to its first wait. Its frame and its finished flag
+// come from the frame allocator's free lists: a routine started on every attack reuses the
+// memory of the one before.
 class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
         Behaviour* owner = nullptr;
-        std::shared_ptr<bool> finished = std::make_shared<bool>(false);
+        std::shared_ptr<bool> finished = std::allocate_shared<bool>(async::FrameAllocatorOf<bool>(), false);
         std::uint64_t id = 0;      // the world's routine id, once started
         std::uint64_t waiter = 0;  // the routine awaiting this one as a nested routine
+
+        static void* operator new(std::size_t size) { return async::FrameAllocator::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            async::FrameAllocator::Deallocate(frame, size);
+        }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

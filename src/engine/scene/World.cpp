@@ -265,15 +265,15 @@ void World::Compact(Hook kind) {
 void World::RunStarts() {
     // Starts may enable further behaviours; those start in the same pass.
     for (int guard = 0; guard < 16 && !pendingStart_.empty(); ++guard) {
-        auto pending = std::move(pendingStart_);
-        pendingStart_.clear();
-        for (auto& weak : pending) {
+        starting_.swap(pendingStart_);
+        for (auto& weak : starting_) {
             auto object = weak.lock();
             auto* b = static_cast<Behaviour*>(object.get());
             if (!b || b->IsDestroyed() || !b->running_ || b->started_) continue;
             b->started_ = true;
             core::Log::Guarded([&] { b->Start(); });
         }
+        starting_.clear();
     }
 }
 
@@ -364,6 +364,7 @@ bool World::IsReady(const RoutineWait& wait) const {
         case RoutineWait::Kind::GameTime: return clock_.time() >= wait.until;
         case RoutineWait::Kind::RealTime: return clock_.realtimeSinceStartup() >= wait.until;
         case RoutineWait::Kind::Condition: return wait.condition();
+        case RoutineWait::Kind::Nested: return !wait.nestedFinished || *wait.nestedFinished;
     }
     return true;
 }
@@ -397,10 +398,11 @@ void World::StopRoutine(RoutineHandle handle) {
 }
 
 void World::StopRoutines(Behaviour& owner) {
-    std::vector<std::uint64_t> ids;
-    for (auto& e : routines_)
-        if (e.owner == &owner && e.handle) ids.push_back(e.id);
-    for (auto id : ids) StopRoutine({id});
+    // The routines there are now, by index: a stopped routine's frame may start others, which
+    // are added at the end (entries leave the list only in RunRoutines).
+    const std::size_t present = routines_.size();
+    for (std::size_t i = 0; i < present; ++i)
+        if (routines_[i].owner == &owner && routines_[i].handle) StopRoutine({routines_[i].id});
 }
 
 }  // namespace gb::engine::scene

@@ -174,6 +174,7 @@ private:
     std::vector<Behaviour*> lists_[kHookKinds];
     int holes_[kHookKinds] = {0, 0, 0};  // unregistered slots waiting for Compact
     std::vector<std::weak_ptr<Object>> pendingStart_;
+    std::vector<std::weak_ptr<Object>> starting_;  // RunStarts' batch; the two swap, keeping their room
     std::vector<std::shared_ptr<Object>> destroyQueue_;
     std::vector<std::shared_ptr<Object>> graveyard_;  // destroyed, freed at the next flush
     std::vector<RoutineEntry> routines_;

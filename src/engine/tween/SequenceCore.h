@@ -44,8 +44,8 @@ private:
     static double Span(const Item& item);
     void GoBackTo(double time);
 
-    std::vector<Item> items_;  // by start time, then insertion
-    double lastStart_ = 0;     // where the last added tween starts, for Join
+    std::vector<Item, async::FrameAllocatorOf<Item>> items_;  // by start time, then insertion
+    double lastStart_ = 0;                                    // where the last added tween starts, for Join
     double previousTime_ = -1;
     int previousLoop_ = 0;
 };

@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/FrameAllocator.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 
@@ -29,8 +32,6 @@ public:
     bool autoKill = true;
     std::string id;
     const void* target = nullptr;
-    // False once what the tween animates is gone; the tween then dies without callbacks.
-    std::function<bool()> guard;
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     bool started() const { return started_; }
@@ -44,7 +45,14 @@ public:
     bool ended() const { return completed_ || killed_; }
     // `loops` x `duration`; infinite for endless loops.
     double FullDuration() const;
-    bool IsAlive() const { return !guard || guard(); }
+    // False once the scene thing it animates is gone; the tween then dies without callbacks.
+    bool IsAlive() const { return !owned_ || owner_.alive(); }
+    // Ties the tween to the scene thing it animates (kept as a weak handle, not a callable, so
+    // that making a tween allocates only the tween).
+    void SetOwner(scene::Object& object) {
+        owner_.Reset(&object);
+        owned_ = true;
+    }
 
     // The manager's step: the delay first, then the timeline.
     void Advance(double seconds);
@@ -87,6 +95,8 @@ protected:
 
 private:
     void Resolve();
+    scene::Ref<scene::Object> owner_;
+    bool owned_ = false;
     bool started_ = false;
     bool completed_ = false;
     bool killed_ = false;
@@ -96,5 +106,12 @@ private:
     double position_ = 0;
     std::optional<async::TaskCompletionSource<void>> ended_;
 };
+
+// Tweens are made by the dozen every second (a shot, a hit, a button): their memory comes from
+// the frame allocator's free lists rather than the heap.
+template <class Core, class... Args>
+std::shared_ptr<Core> MakeCore(Args&&... args) {
+    return std::allocate_shared<Core>(async::FrameAllocatorOf<Core>(), std::forward<Args>(args)...);
+}
 
 }  // namespace gb::engine::tween

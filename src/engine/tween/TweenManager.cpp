@@ -60,7 +60,11 @@ void TweenManager::Update() {
 template <class Match>
 int TweenManager::ForEachMatch(Match match, bool kill, bool complete) {
     int count = 0;
-    for (auto& tween : std::vector(tweens_)) {
+    // The tweens there are now: callbacks may add more (at the end), and only Update removes
+    // any, so going by index sees the list as it was without copying it.
+    const std::size_t present = tweens_.size();
+    for (std::size_t i = 0; i < present; ++i) {
+        const std::shared_ptr<TweenCore> tween = tweens_[i];  // held while its callbacks run
         if (!Playable(*tween) || !match(*tween)) continue;
         ++count;
         if (kill)

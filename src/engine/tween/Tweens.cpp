@@ -16,20 +16,38 @@ namespace {
 
 using scene::Transform;
 
-std::function<bool()> GuardOf(Transform& transform) {
-    return [owner = scene::Ref<scene::GameObject>(&transform.gameObject())] { return owner.alive(); };
-}
+// A float that lives in the tween itself, handed to a callback on every step.
+class FloatTween : public ValueTween<float> {
+public:
+    FloatTween(float from, float to, float duration, std::function<void(float)> onValue)
+        : ValueTween<float>([this] { return current_; },
+                            [this](const float& v) {
+                                current_ = v;
+                                if (onValue_) onValue_(v);
+                            },
+                            to, duration),
+          current_(from),
+          onValue_(std::move(onValue)) {}
 
-std::function<bool()> GuardOf(scene::Component& component) {
-    return [owner = scene::Ref<scene::Component>(&component)] { return owner.alive(); };
+private:
+    float current_;
+    std::function<void(float)> onValue_;
+};
+
+// The scene thing whose end ends a tween: a transform's object, or the component itself.
+scene::Object& OwnerOf(Transform& transform) {
+    return transform.gameObject();
+}
+scene::Object& OwnerOf(scene::Component& component) {
+    return component;
 }
 
 template <class T, class Owner>
 std::shared_ptr<TweenCore> Value(Owner& owner, const void* target, std::function<T()> get,
                                  std::function<void(const T&)> set, T end, float duration) {
-    auto core = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), std::move(end), duration);
+    auto core = MakeCore<ValueTween<T>>(std::move(get), std::move(set), std::move(end), duration);
     core->target = target;
-    core->guard = GuardOf(owner);
+    core->SetOwner(OwnerOf(owner));
     return core;
 }
 
@@ -50,9 +68,9 @@ std::shared_ptr<TweenCore> Axis(Transform& t, int axis, bool local, float value,
 
 template <class Core, class... Args>
 std::shared_ptr<TweenCore> Offset(Transform& t, OffsetTween::Binder binder, Args... args) {
-    auto core = std::make_shared<Core>(std::move(binder), args...);
+    auto core = MakeCore<Core>(std::move(binder), args...);
     core->target = &t;
-    core->guard = GuardOf(t);
+    core->SetOwner(OwnerOf(t));
     return core;
 }
 
@@ -93,14 +111,7 @@ Tween Tweens::Play(TweenManager& tweens, std::shared_ptr<TweenCore> core) {
 }
 
 Tween Tweens::Float(TweenManager& tweens, float from, float to, float duration, std::function<void(float)> onValue) {
-    auto current = std::make_shared<float>(from);
-    auto core = std::make_shared<ValueTween<float>>([current] { return *current; },
-                                                    [current, onValue = std::move(onValue)](const float& v) {
-                                                        *current = v;
-                                                        if (onValue) onValue(v);
-                                                    },
-                                                    to, duration);
-    return Play(tweens, std::move(core));
+    return Play(tweens, MakeCore<FloatTween>(from, to, duration, std::move(onValue)));
 }
 
 Tween Tweens::Move(Transform& t, glm::vec3 world, float duration) {
@@ -216,13 +227,13 @@ Tween Tweens::ShakeScale(Transform& t, float duration, glm::vec3 strength, int v
 }
 
 tween::Sequence Tweens::Sequence(TweenManager& tweens) {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = MakeCore<SequenceCore>();
     tweens.Add(core);
     return tween::Sequence(std::move(core));
 }
 
 Tween Tweens::DelayedCall(TweenManager& tweens, float delay, std::function<void()> callback, bool ignoreTimeScale) {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = MakeCore<SequenceCore>();
     core->delay = delay > 0 ? delay : 0;
     core->ignoreTimeScale = ignoreTimeScale;
     core->onComplete = std::move(callback);

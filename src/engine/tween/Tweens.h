@@ -38,8 +38,7 @@ public:
     template <class T>
     static Tween To(TweenManager& tweens, std::function<T()> getter, std::function<void(const T&)> setter, T end,
                     float duration) {
-        return Play(tweens,
-                    std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
+        return Play(tweens, MakeCore<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
     }
     // A float from one value to another, handed to `onValue` on every step.
     static Tween Float(TweenManager& tweens, float from, float to, float duration, std::function<void(float)> onValue);

@@ -18,8 +18,7 @@ void CreaturesToHoldInBounds::Remove(engine::physics::Rigidbody& body) {
 
 std::vector<engine::physics::Rigidbody*> CreaturesToHoldInBounds::RegisteredCreatures() const {
     std::vector<engine::physics::Rigidbody*> bodies;
-    for (const auto& creature : creatures_)
-        if (auto* body = creature.get()) bodies.push_back(body);
+    ForEachCreature([&](engine::physics::Rigidbody& body) { bodies.push_back(&body); });
     return bodies;
 }
 

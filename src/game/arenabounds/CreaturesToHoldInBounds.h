@@ -19,6 +19,13 @@ public:
     void Remove(engine::physics::Rigidbody& body);
     // The held bodies that still exist, in the order they were added.
     std::vector<engine::physics::Rigidbody*> RegisteredCreatures() const;
+    // Calls `visit` with each of them, in that order, gathering nothing: the bounds walk them
+    // every step.
+    template <class Visit>
+    void ForEachCreature(Visit visit) const {
+        for (const auto& creature : creatures_)
+            if (auto* body = creature.get()) visit(*body);
+    }
 
 private:
     std::vector<engine::scene::Ref<engine::physics::Rigidbody>> creatures_;

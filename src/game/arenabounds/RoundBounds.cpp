@@ -25,7 +25,7 @@ void RoundBounds::Start() {
 
 void RoundBounds::FixedUpdate() {
     if (!(radius > 0)) return;
-    for (engine::physics::Rigidbody* creature : creatures_->RegisteredCreatures()) Hold(*creature);
+    creatures_->ForEachCreature([this](engine::physics::Rigidbody& creature) { Hold(creature); });
     for (cars::CharacterView* car : characterViews_->AliveCharacters()) Hold(car->Rigidbody());
 }
 

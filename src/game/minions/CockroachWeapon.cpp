@@ -73,10 +73,10 @@ void CockroachWeapon::SpawnMinion() {
     info.DamageDebuf01 = DamageDebuf01();
     info.Impact = impact;
     Minion& minion = DamagerPool().Spawn(damagerId_, info);
-    engine::scene::Ref<CockroachWeapon> self(this);
-    const auto token = minion.OnDeath().Subscribe([self](Minion& dead) {
-        if (auto* weapon = self.get()) weapon->OnMinionDeath(dead);
-    });
+    // Every minion out is unsubscribed before the weapon goes (OnDestroy releases them all), so
+    // the handler holds the weapon itself: a pointer is stored in the handler, a weak handle
+    // would be allocated with it.
+    const auto token = minion.OnDeath().Subscribe([this](Minion& dead) { OnMinionDeath(dead); });
     minions_.push_back({&minion, token});
     if (auto* body = minion.rb.get()) creaturesToHoldInBounds_->Add(*body);
     group->Add(minion);

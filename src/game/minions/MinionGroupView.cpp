@@ -12,7 +12,6 @@
 #include "game/minions/Agent.h"
 #include "game/minions/BoidsSettings.h"
 #include "game/minions/Minion.h"
-#include "game/minions/UpdateSeekTarget.h"
 
 namespace gb::minions {
 
@@ -54,7 +53,8 @@ void MinionGroupView::SetAttackState() {
 void MinionGroupView::Apply(GroupStateType state, const damagers::IDamagerOwner* seekTarget) {
     state_ = state;
     // The target is fixed now; a later nearest enemy counts only when the state is entered again.
-    boids_.ApplyModifier(std::make_shared<UpdateSeekTarget>(seekTarget));
+    seekTarget_->CharacterTarget = seekTarget;
+    boids_.ApplyModifier(seekTarget_);
     if (boidsSettings_) boids_.ApplySettings(boidsSettings_->GetSettings(state));
     for (Minion* minion : minions_) {
         if (state == GroupStateType::Stand)

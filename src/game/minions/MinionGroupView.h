@@ -12,6 +12,7 @@
 #include "game/minions/BoidsManager.h"
 #include "game/minions/GroupStateType.h"
 #include "game/minions/NeighbourGrid.h"
+#include "game/minions/UpdateSeekTarget.h"
 
 namespace gb::minions {
 
@@ -64,6 +65,8 @@ private:
     engine::scene::Ref<const damagers::IDamagerOwner> closestTarget_;
     engine::scene::Ref<const damagers::IDamagerOwner> attackTarget_;  // what the swarm went for
     BoidsManager boids_;
+    // The swarm's seek target, reaimed on each change of state rather than made anew.
+    std::shared_ptr<UpdateSeekTarget> seekTarget_ = std::make_shared<UpdateSeekTarget>(nullptr);
     std::vector<Minion*> minions_;
     std::vector<glm::vec2> positions_;  // this step's swarm positions, the car's last
     NeighbourGrid neighbours_;

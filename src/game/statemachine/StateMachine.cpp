@@ -63,7 +63,10 @@ bool StateMachine::HasAnyTransition(State*& target) const {
 }
 
 void StateMachine::FindReferences() {
-    for (State* each : gameObject().GetComponentsInChildren<State>(true)) each->FindReferences();
+    const auto states = gameObject().GetComponentsInChildren<State>(true);
+    for (State* each : states) each->FindReferences();
+    // A chain visits each state at most once: room for all of them now, none made while polling.
+    visited_.reserve(states.size());
     for (Rule* each : gameObject().GetComponentsInChildren<Rule>(true)) each->FindReferences();
 }
 

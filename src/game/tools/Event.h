@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/FrameAllocator.h"
+
 namespace gb::tools {
 
 // A notification that any number of handlers subscribe to. Handlers run in
@@ -14,7 +16,8 @@ namespace gb::tools {
 //
 // Raising copies nothing, since it happens on every hit and whenever a pooled object goes
 // back: handlers unsubscribed during a raise are only emptied, and the list is compacted
-// once the outermost raise is over.
+// once the outermost raise is over. Subscribing is as cheap: a handler is kept in a block of
+// the frame allocator, so subscribing on every shot reuses the block of the last one.
 template <class... Args>
 class Event {
 public:
@@ -24,7 +27,8 @@ public:
 
     Token Subscribe(Handler handler) {
         Token token = nextToken_++;
-        handlers_.push_back({token, std::make_shared<Handler>(std::move(handler))});
+        handlers_.push_back(
+            {token, std::allocate_shared<Handler>(engine::async::FrameAllocatorOf<Handler>(), std::move(handler))});
         return token;
     }
 

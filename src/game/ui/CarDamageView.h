@@ -11,8 +11,10 @@
 
 namespace gb::ui {
 
-// A damage number: "-12" over the hit car, flying off at a random angle, then fading and
-// shrinking away. It is a HUD element placed over the car's point on the screen every frame.
+// A damage number: "-12" over the hit car, fading in, flying off at a random angle, then fading
+// and shrinking away. It is a HUD element placed over the car's point on the screen every frame,
+// and it plays its flight there too, on game time (eased OutQuad): a number shown on every hit
+// makes nothing on the heap.
 class CarDamageView : public engine::scene::Behaviour {
 public:
     float fadeTime = 0.3f;
@@ -25,11 +27,15 @@ public:
     glm::vec3 offset{0, 2, 0};
     bool moveAfterCar = true;
 
+    // Raised when a flight ends.
     tools::Event<> OnComplete;
 
-    // Shows `damage` at `position` (world), following `parent` when it moves after the car.
+    // Shows `damage` at `position` (world), following `parent` when it moves after the car; a
+    // flight under way stops.
     void Reinitialize(engine::scene::Transform* parent, glm::vec3 position, std::int32_t damage);
+    // Starts the flight: fadeTime in, flyTime off, fadeTime out while shrinking to endSize.
     void Fly();
+    bool IsFlying() const;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -47,8 +53,15 @@ public:
     }
 
 private:
+    void Advance(float seconds);
+
     engine::scene::Ref<engine::scene::GameObject> follow_;
     glm::vec3 worldPoint_{0};  // fixed, or relative to follow_
+    bool flying_ = false;
+    double flown_ = 0;                      // seconds since the flight started
+    glm::vec3 flightStart_{0}, flight_{0};  // local position, and the way it flies from there
+    glm::vec3 startScale_{1};
+    float startAlpha_ = 0;
 };
 
 }  // namespace gb::ui

@@ -33,7 +33,16 @@ void CarDamageViewPool::Initialize() {
     pool_ = std::make_unique<engine::di::GameObjectPool>(
         *container_, std::move(source),
         engine::di::PoolSettings{kInitialSize, kMaxSize, engine::di::PoolSettings::Growth::OneAtATime},
-        &holder.transform());
+        &holder.transform(), [this](engine::scene::GameObject& object) { ReturnWhenFlown(object); });
+}
+
+// Hooked up once per number, as the pool makes it: handing it out again subscribes nothing.
+void CarDamageViewPool::ReturnWhenFlown(engine::scene::GameObject& object) {
+    auto* view = object.GetComponent<CarDamageView>();
+    if (!view) return;
+    view->OnComplete.Subscribe([this, &object] {
+        if (pool_ && object.activeSelf()) pool_->Despawn(object);
+    });
 }
 
 CarDamageView* CarDamageViewPool::Spawn(engine::scene::Transform* parent, glm::vec3 position, std::int32_t damage) {
@@ -45,12 +54,6 @@ CarDamageView* CarDamageViewPool::Spawn(engine::scene::Transform* parent, glm::v
         return nullptr;
     }
     view->Reinitialize(parent, position, damage);
-    auto token = std::make_shared<tools::Event<>::Token>();
-    engine::scene::Ref<engine::scene::GameObject> ref(&object);
-    *token = view->OnComplete.Subscribe([this, view, token, ref] {
-        view->OnComplete.Unsubscribe(*token);
-        if (ref && pool_) pool_->Despawn(*ref);
-    });
     view->Fly();
     return view;
 }

@@ -38,6 +38,8 @@ public:
     int NumInactive() const;
 
 private:
+    void ReturnWhenFlown(engine::scene::GameObject& object);
+
     engine::di::Container* container_ = nullptr;
     CarDamageViewSettings* settings_ = nullptr;
     engine::scene::Ref<engine::scene::GameObject> canvas_;

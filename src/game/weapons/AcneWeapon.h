@@ -29,7 +29,7 @@ protected:
 private:
     // The fan's directions in the weapon's own space, each fired after its wait along where it
     // points then, so a turning car sprays its burst.
-    engine::scene::Routine FireSpaced(std::vector<glm::vec3> fan);
+    engine::scene::Routine FireSpaced(Volley fan);
 };
 
 }  // namespace gb::weapons

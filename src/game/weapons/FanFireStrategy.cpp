@@ -7,14 +7,14 @@
 
 namespace gb::weapons {
 
-std::vector<glm::vec3> FanFireStrategy::GetDirections() const {
+Volley FanFireStrategy::GetDirections() const {
     if (numberOfBullets < kMinBullets)
         throw ArgumentError("FanFireStrategy needs at least " + std::to_string(kMinBullets) + " bullets, not " +
                             std::to_string(numberOfBullets));
     const int half = (numberOfBullets - 1) / 2;
     const float step = maxAngle / static_cast<float>(half);
     const glm::vec3 forward = Forward();
-    std::vector<glm::vec3> directions;
+    Volley directions;
     directions.reserve(static_cast<std::size_t>(numberOfBullets));
     for (int i = 0; i < numberOfBullets; ++i) {
         const float angle = step * static_cast<float>(i - half);

@@ -20,7 +20,7 @@ public:
     }
 
     // Throws ArgumentError for fewer than kMinBullets bullets, which leave no step.
-    std::vector<glm::vec3> GetDirections() const override;
+    Volley GetDirections() const override;
 };
 
 }  // namespace gb::weapons

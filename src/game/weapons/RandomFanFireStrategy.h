@@ -16,7 +16,7 @@ public:
         v("maxAngle", &RandomFanFireStrategy::maxAngle);
     }
 
-    std::vector<glm::vec3> GetDirections() const override;
+    Volley GetDirections() const override;
 };
 
 }  // namespace gb::weapons

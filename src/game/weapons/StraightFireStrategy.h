@@ -6,7 +6,7 @@ namespace gb::weapons {
 // One shot straight ahead.
 class StraightFireStrategy : public FireStrategy {
 public:
-    std::vector<glm::vec3> GetDirections() const override { return {Forward()}; }
+    Volley GetDirections() const override { return {Forward()}; }
 };
 
 }  // namespace gb::weapons

@@ -4,6 +4,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Error.h"
 #include "engine/scene/SceneFixture.h"
+#include "support/AllocationCounter.h"
 
 namespace gb::engine::scene::testing {
 namespace {
@@ -223,6 +224,51 @@ TEST_F(RoutineTest, RoutinesStillWaitingWhenTheWorldEndsAreFreed) {
     EXPECT_EQ(FrameLocal::alive, 1);
     host.engine.reset();
     EXPECT_EQ(FrameLocal::alive, 0);
+}
+
+class QuietOwner : public Behaviour {};
+
+// An attack's routine, started every few seconds per car: it waits a frame, a time and a nested
+// routine, and ends; another is stopped while it waits (its owner deactivated). The owner is
+// quiet, unlike the probe that notes its every call (switched off here).
+TEST_F(RoutineTest, RoutinesStartedOnceWarmAllocateNothing) {
+    owner.gameObject().SetActive(false);
+    Behaviour& quiet = world().CreateGameObject("Quiet").AddComponent<QuietOwner>();
+    auto nested = [this]() -> Routine {
+        FrameLocal local;
+        co_await NextFrame{};
+        Note("nested");
+    };
+    auto attack = [&, this]() -> Routine {
+        FrameLocal local;
+        co_await NextFrame{};
+        co_await Seconds{0.05f};
+        co_await nested();
+        Note("attack");
+    };
+    auto waiting = [&]() -> Routine {
+        FrameLocal local;
+        co_await Seconds{100};
+    };
+    auto fight = [&] {
+        steps.clear();
+        quiet.StartRoutine(attack());
+        quiet.StartRoutine(waiting());
+        host.Step(10);
+        quiet.gameObject().SetActive(false);  // stops the waiting one
+        quiet.gameObject().SetActive(true);
+    };
+    fight();  // warms the frame lists and the world's
+    steps.reserve(8);
+
+    gb::test::AllocationCounter allocations;
+    for (int i = 0; i < 3; ++i) fight();
+
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(steps.size(), 2u) << "the attack and its nested routine ran to their end";
+    EXPECT_EQ(FrameLocal::alive, 0);
+    host.Step();  // sweeps the stopped routine's entry
+    EXPECT_EQ(world().routineCount(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/tween/TweenFixture.h"
+#include "support/AllocationCounter.h"
 
 namespace gb::engine::tween::testing {
 namespace {
@@ -121,6 +122,33 @@ TEST_F(SequenceTest, DelaysOfTheSequenceAndOfItsPartsAddUp) {
     sequence.Append(Step(transform, 1, 0.25f, "A").SetDelay(0.25f)).SetDelay(0.5f);
     Seconds(1.5f);
     EXPECT_THAT(events, ElementsAre("A start@45", "A end@60"));
+}
+
+// What a hit or a shot plays, again and again: a sequence of a move, a joined scale and a float,
+// with callbacks that hold only a pointer; and a tween killed by its target before it ends.
+TEST_F(SequenceTest, TweensAndSequencesMadeOnceWarmAllocateNothing) {
+    float shown = 0;
+    int completed = 0;
+    auto play = [&] {
+        Sequence sequence = Tweens::Sequence(tweens);
+        sequence.Append(Tweens::LocalMove(transform, glm::vec3(1, 0, 0), 0.1f).SetRelative());
+        sequence.Join(Tweens::Scale(transform, 2.0f, 0.1f));
+        sequence.Append(Tweens::Float(tweens, 0, 1, 0.1f, [&shown](float value) { shown = value; }));
+        sequence.SetTarget(&object).OnComplete([&completed] { ++completed; });
+        Tweens::LocalMoveY(transform, 5, 1);
+        Seconds(0.5f);
+        EXPECT_EQ(Tweens::Kill(&transform), 1) << "the move up, still under way";
+        host.Step();
+    };
+    play();  // warms the free lists and the manager's lists
+
+    gb::test::AllocationCounter allocations;
+    for (int i = 0; i < 3; ++i) play();
+
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(completed, 4);
+    EXPECT_FLOAT_EQ(shown, 1);
+    EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/weapons/FanFireStrategy.h"
 #include "game/weapons/RandomFanFireStrategy.h"
 #include "game/weapons/StraightFireStrategy.h"
+#include "support/AllocationCounter.h"
 #include "support/HeadlessEngine.h"
 
 namespace gb::weapons {
@@ -103,6 +104,31 @@ TEST_F(FireStrategyTest, ARandomFanStaysWithinItsAngle) {
     EXPECT_LE(highest, 25 + 1e-3f);
     EXPECT_LT(lowest, -15) << "the angles spread over the range";
     EXPECT_GT(highest, 15);
+}
+
+// Every attack draws a volley, and a spaced one keeps it until its last shot: once a few have
+// been drawn, drawing more allocates nothing.
+TEST_F(FireStrategyTest, VolleysDrawnOnceWarmAllocateNothing) {
+    auto& fan = Make<FanFireStrategy>();
+    fan.numberOfBullets = 5;
+    auto& random = Make<RandomFanFireStrategy>();
+    random.numberOfBullets = 7;
+    auto& straight = Make<StraightFireStrategy>();
+    auto draw = [&] {
+        return fan.GetDirections().size() + random.GetDirections().size() + straight.GetDirections().size();
+    };
+    draw();
+
+    std::size_t drawn = 0;
+    long allocations = 0;
+    {
+        gb::test::AllocationCounter counter;
+        for (int i = 0; i < 3; ++i) drawn += draw();
+        allocations = counter.count();
+    }
+
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(drawn, 3u * 13);
 }
 
 }  // namespace

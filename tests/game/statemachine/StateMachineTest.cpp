@@ -6,6 +6,7 @@
 
 #include "engine/core/Error.h"
 #include "game/statemachine/MachineFixture.h"
+#include "support/AllocationCounter.h"
 
 namespace gb::statemachine::testing {
 namespace {
@@ -192,6 +193,21 @@ TEST_P(LifecycleTest, ATransitionToADestroyedStateIsPassedOver) {
     built.rules.at("later")->value = true;
     host.Step(2);
     EXPECT_EQ(machine.state(), built.states.at("A"));
+}
+
+// Cars and swarms switch states every few frames all battle long.
+TEST_P(LifecycleTest, PollingAndSwitchingAllocateNothingOnceEveryStateWasEntered) {
+    machine.Initialize();
+    built.rules.at("later")->value = true;  // A and B lead to each other: a switch every frame
+    host.Step(2);
+    Journal().clear();
+    Journal().reserve(16);
+
+    gb::test::AllocationCounter allocations;
+    host.Step(6);
+
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(Journal().size(), 12u) << "an exit and an enter every frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LifecycleTest, ::testing::Values(Build::InCode, Build::FromTemplate),

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,8 @@
 #include "game/ui/LoadingAnimation.h"
 #include "game/ui/SafeAreaScaler.h"
 #include "game/ui/SizeDeltaProgressBar.h"
+#include "game/ui/StarsSpawner.h"
+#include "support/AllocationCounter.h"
 
 namespace gb::ui::testing {
 namespace {
@@ -66,6 +69,72 @@ TEST_F(HudTest, AHitShowsItsNumberWhichGoesBackToThePoolWhenItHasFlown) {
     car.TakeHit(Damage(7));
     EXPECT_EQ(pool().NumActive(), 1) << "the returned number is used again";
     EXPECT_EQ(pool().NumInactive(), CarDamageViewPool::kInitialSize - 1);
+}
+
+// The flight, frame by frame at 60 a second with the template's timing (0.3 s fades, 0.5 s of
+// flight, eased OutQuad): it fades in where it was shown, flies off while fully shown, then fades
+// out shrinking to 0.9 where it stopped, and goes back to the pool at the end.
+TEST_F(HudTest, ANumberFadesInFliesOffThenFadesOutShrinking) {
+    auto& car = Car("Bot");
+    host.Step(10);
+    car.TakeHit(Damage(12));
+    auto numbers = host.world().FindObjectsOfType<CarDamageView>();
+    ASSERT_EQ(numbers.size(), 1u);
+    CarDamageView& view = *numbers[0];
+    const engine::ui::Text& label = *view.numberText;
+    const engine::scene::Transform& flown = view.transform();
+    ASSERT_FLOAT_EQ(view.fadeTime, 0.3f);
+    ASSERT_FLOAT_EQ(view.flyTime, 0.5f);
+    EXPECT_FLOAT_EQ(label.color.a, 0);
+
+    host.Step(9);  // half the fade in: OutQuad(0.5) = 0.75
+    EXPECT_NEAR(label.color.a, 0.75f, 1e-4f);
+    EXPECT_EQ(flown.localPosition(), glm::vec3(0));
+    host.Step(9 + 15);  // half the flight
+    EXPECT_FLOAT_EQ(label.color.a, 1);
+    const glm::vec3 halfway = flown.localPosition();
+    EXPECT_GT(glm::length(halfway), 0);
+    EXPECT_FLOAT_EQ(halfway.z, 0);
+    EXPECT_FLOAT_EQ(flown.localScale().x, 1);
+    host.Step(15 + 9);  // half the fade out
+    const glm::vec3 end = flown.localPosition();
+    EXPECT_NEAR(glm::length(end - halfway / 0.75f), 0, 1e-3f) << "three quarters of the way at half the flight";
+    EXPECT_LE(glm::length(end), view.flyDistance + 1e-3f);
+    EXPECT_NEAR(label.color.a, 0.25f, 1e-4f);
+    EXPECT_NEAR(flown.localScale().x, 0.925f, 1e-4f);
+    EXPECT_EQ(pool().NumActive(), 1);
+    host.Step(8);
+    EXPECT_TRUE(view.IsFlying()) << "a frame before its end";
+    EXPECT_EQ(pool().NumActive(), 1);
+    host.Step();
+    EXPECT_FALSE(view.IsFlying());
+    EXPECT_EQ(pool().NumActive(), 0);
+}
+
+// The path of every hit that takes health: a number from the pool, its flight, its return. The
+// home window's falling stars, made and dropped as they fall, are switched off (and those
+// falling left to land).
+TEST_F(HudTest, NumbersShownOnceThePoolIsWarmAllocateNothing) {
+    for (auto* stars : host.world().FindObjectsOfType<StarsSpawner>()) stars->gameObject().SetActive(false);
+    auto& car = Car("Bot");
+    StepSeconds(10);
+    auto hits = [&] {
+        car.TakeHit(Damage(5));
+        car.TakeHit(Damage(7));
+        host.Step(70);
+    };
+    hits();
+
+    long allocations = 0;
+    {
+        gb::test::AllocationCounter counter;
+        for (int i = 0; i < 3; ++i) hits();
+        allocations = counter.count();
+    }
+
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(pool().NumActive(), 0);
+    EXPECT_FALSE(car.IsDead());
 }
 
 TEST_F(HudTest, ABusyBattleGrowsThePoolAndKeepsAtMostItsMaximum) {
