@@ -93,13 +93,19 @@ public:
     // kept until a component is added or removed: for hot paths that ask the same object again
     // and again. A visit may add components; they are visited too.
     template <class T, class Visit>
-    void ForEachCachedComponent(Visit&& visit) {
+    void ForEachCachedComponent(Visit&& visit) const {
         for (std::size_t i = 0;; ++i) {
-            const std::vector<FoundComponent>& found =
-                Lookup(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+            const std::vector<FoundComponent>& found = Lookup(typeid(T), &CastTo<T>);
             if (i >= found.size()) return;
             if (!found[i].component->IsDestroyed()) visit(*static_cast<T*>(found[i].typed));
         }
+    }
+    // GetComponent<T> from the same kept list: for objects asked every frame (layout, labels).
+    template <class T>
+    T* GetCachedComponent() const {
+        for (const FoundComponent& found : Lookup(typeid(T), &CastTo<T>))
+            if (!found.component->IsDestroyed()) return static_cast<T*>(found.typed);
+        return nullptr;
     }
 
     // Visits this object and its descendants depth first while visit returns true.
@@ -131,14 +137,18 @@ private:
         std::uint32_t version;  // of components_ when found
         std::vector<FoundComponent> found;
     };
-    const std::vector<FoundComponent>& Lookup(const std::type_info& type, void* (*cast)(Component&));
+    template <class T>
+    static void* CastTo(Component& c) {
+        return dynamic_cast<T*>(&c);
+    }
+    const std::vector<FoundComponent>& Lookup(const std::type_info& type, void* (*cast)(Component&)) const;
 
     std::string name_;
     Scene* scene_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
-    std::uint32_t componentsVersion_ = 0;  // changes whenever components_ does
-    std::vector<CachedLookup> lookups_;
+    std::uint32_t componentsVersion_ = 0;        // changes whenever components_ does
+    mutable std::vector<CachedLookup> lookups_;  // a cache: finding fills it, even on a const object
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -31,9 +31,8 @@ float PlanarAngle(const glm::quat& rotation) {
 
 // The canvas groups on one object combined onto `state`, in component order.
 UiLayout::GroupState WithGroupsOf(const scene::GameObject& object, UiLayout::GroupState state) {
-    for (const auto& component : object.components())
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && !component->IsDestroyed())
-            state = UiLayout::Combine(state, *group);
+    object.ForEachCachedComponent<CanvasGroup>(
+        [&](const CanvasGroup& group) { state = UiLayout::Combine(state, group); });
     return state;
 }
 
@@ -51,7 +50,7 @@ UiPlacement PlacementBelow(const scene::Transform& t, const Canvas* canvas) {
         return UiLayout::CanvasPlacement(*canvas, Canvas::ScreenSize(t.gameObject().world()));
     const scene::Transform* parent = t.parent();
     const UiPlacement above = parent ? PlacementBelow(*parent, canvas) : ScreenPlacement(t.gameObject().world());
-    return UiLayout::ChildPlacement(above, t.gameObject().GetComponent<RectTransform>(), t);
+    return UiLayout::ChildPlacement(above, t.gameObject().GetCachedComponent<RectTransform>(), t);
 }
 
 void CollectChildren(scene::GameObject& object, const UiNode& parent, std::vector<UiNode>& out) {
@@ -63,7 +62,7 @@ void CollectChildren(scene::GameObject& object, const UiNode& parent, std::vecto
         UiNode node;
         node.object = &child;
         node.placement =
-            UiLayout::ChildPlacement(parent.placement, child.GetComponent<RectTransform>(), *childTransform);
+            UiLayout::ChildPlacement(parent.placement, child.GetCachedComponent<RectTransform>(), *childTransform);
         node.alpha = state.alpha;
         node.interactable = state.interactable;
         node.blocksRaycasts = state.blocksRaycasts;
@@ -110,7 +109,7 @@ UiPlacement UiLayout::ChildPlacement(const UiPlacement& parent, const RectTransf
 Canvas* UiLayout::RootCanvas(const scene::GameObject& object) {
     Canvas* root = nullptr;
     for (const scene::Transform* t = &object.transform(); t; t = t->parent())
-        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+        if (auto* canvas = t->gameObject().GetCachedComponent<Canvas>()) root = canvas;
     return root;
 }
 
