@@ -13,7 +13,9 @@ namespace {
 
 // Translation, rotation (counter-clockwise radians) and scale, applied scale first.
 glm::mat3 Affine(glm::vec2 translation, float radians, glm::vec2 scale) {
-    float c = std::cos(radians), s = std::sin(radians);
+    // Most elements are not turned: no trigonometry for them (cos 0 and sin 0 are exact anyway).
+    const bool turned = radians != 0;
+    float c = turned ? std::cos(radians) : 1, s = turned ? std::sin(radians) : 0;
     glm::mat3 m(1.0f);
     m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
     m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
@@ -24,6 +26,7 @@ glm::mat3 Affine(glm::vec2 translation, float radians, glm::vec2 scale) {
 // The turn of the object's local X axis within the XY plane: the part of a 3D rotation that a
 // flat UI element can show.
 float PlanarAngle(const glm::quat& rotation) {
+    if (rotation == glm::quat(1, 0, 0, 0)) return 0;
     glm::vec3 x = rotation * glm::vec3(1, 0, 0);
     if (std::abs(x.x) < 1e-9f && std::abs(x.y) < 1e-9f) return 0;
     return std::atan2(x.y, x.x);
