@@ -15,7 +15,7 @@ DEBUG_INFO := $(if $(CI),-DCMAKE_CXX_FLAGS_DEBUG=-g1)
 # Expanded when a recipe runs, so that a fresh machine sees the xvfb-run that deps installed.
 XVFB = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1280x1024x24"))
 
-.PHONY: deps configure build test play bench asan clean
+.PHONY: deps configure build test play bench asan clang clean
 
 deps:
 	@bash scripts/deps.sh
@@ -33,6 +33,12 @@ test: build
 # game cannot free are listed in tests/lsan.supp).
 asan:
 	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(MAKE) --no-print-directory test PRESET=asan
+
+# The whole suite built by clang, the compiler family of the Android toolchain, warnings as errors:
+# code that only gcc accepts shows here first.
+clang:
+	@bash scripts/deps.sh fuzz
+	@$(MAKE) --no-print-directory test PRESET=clang WERROR=ON
 
 play: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \

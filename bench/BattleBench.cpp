@@ -6,9 +6,10 @@
 //  - one physics step with a hundred bullets in flight besides the cars' own: the engine's
 //    physics world step (transform sync, Bullet, write-back, contact dispatch) against a bare
 //    Bullet world holding the same bodies and shapes, posed and moving as the engine's are
-//    before each step and stepped the same way. The engine's whole fixed step (every
-//    behaviour's FixedUpdate, the bullets' rays included, then the physics step) is set
-//    against the bare step plus one ray per bullet;
+//    before each step and stepped the same way, with the same collision algorithms; the two
+//    take turns stepping first. The engine's whole fixed step (every behaviour's FixedUpdate,
+//    the bullets' rays included, then the physics step) is set against the bare step plus one
+//    ray per bullet;
 //  - one whole engine frame of the cars fighting;
 //  - the heap allocations of such a frame once warm (operator new and Bullet's allocator).
 // The cars are healed when brought low, and the swarm topped up, between measured frames, so
@@ -45,6 +46,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriangleMesh.h"
+#include "engine/physics/bullet/TriggerDispatcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
@@ -404,7 +406,7 @@ private:
     }
 
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
+    engine::physics::TriggerDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
@@ -430,6 +432,17 @@ void MeasurePhysicsStep(benchmark::State& state, const BattleSetup& setup) {
     double bareStep = 0, bareRays = 0, engineStep = 0, engineFixed = 0;
     std::vector<damagers::Bullet*> flying, inFlight;
     const float rayLength = 0.6f;  // the bullet template's ray
+    // The world that steps second finds Bullet's code and tables warm from the first: the two
+    // take turns going first.
+    long steps = 0;
+    auto stepBare = [&] {
+        const auto start = Clock::now();
+        bare->Step();
+        const auto stepped = Clock::now();
+        benchmark::DoNotOptimize(bare->CastRays(inFlight, rayLength));
+        bareStep += Seconds(start, stepped);
+        bareRays += Seconds(stepped, Clock::now());
+    };
     battle::test::Battle battle(
         setup.bots,
         [&](engine::app::Engine& engine) {
@@ -438,13 +451,14 @@ void MeasurePhysicsStep(benchmark::State& state, const BattleSetup& setup) {
             engine::scene::World* scene = &engine.world();
             engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&, scene] {
                 const auto fixedUpdatesDone = Clock::now();
+                engineFixed += Seconds(clock.inputDone, fixedUpdatesDone);
                 if (bare) {
                     bare->Mirror();
                     // The extra bullets and the cars' own.
                     inFlight = scene->FindObjectsOfType<damagers::Bullet>();
+                    if (++steps % 2 == 0) stepBare();
                 }
                 clock.beforePhysics = Clock::now();
-                engineFixed += Seconds(clock.inputDone, fixedUpdatesDone);
             });
             engine::physics::PhysicsWorld::Of(engine);  // its step runs between the two hooks
             engine.AddStageHook(engine::app::FrameStage::PhysicsStep, [&] {
@@ -453,13 +467,7 @@ void MeasurePhysicsStep(benchmark::State& state, const BattleSetup& setup) {
                 const double step = Seconds(clock.beforePhysics, clock.afterPhysics);
                 engineStep += step;
                 engineFixed += step;
-                if (!bare) return;
-                const auto start = Clock::now();
-                bare->Step();
-                const auto stepped = Clock::now();
-                benchmark::DoNotOptimize(bare->CastRays(inFlight, rayLength));
-                bareStep += Seconds(start, stepped);
-                bareRays += Seconds(stepped, Clock::now());
+                if (bare && steps % 2 == 1) stepBare();
             });
         },
         setup.dress);

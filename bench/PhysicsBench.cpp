@@ -26,6 +26,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriangleMesh.h"
+#include "engine/physics/bullet/TriggerDispatcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "support/AllocationCounter.h"
@@ -237,7 +238,7 @@ private:
     }
 
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
+    TriggerDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;

@@ -34,6 +34,7 @@
 #include "game/arena/RegisterArenaComponents.h"
 #include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arenabounds/RoundBounds.h"
+#include "game/arenabounds/RoundWall.h"
 #include "game/attacks/RegisterAttackComponents.h"
 #include "game/bots/RegisterBotComponents.h"
 #include "game/cameras/RegisterCameraComponents.h"
@@ -147,6 +148,7 @@ void RegisterComponents() {
     arena::RegisterArenaComponents();
     ComponentRegistry::Register<arena::RoundBounds>();
     ComponentRegistry::Register<arena::InvertedMeshCollider>();
+    ComponentRegistry::Register<arena::RoundWall>();
     movement::RegisterMovementComponents();
     bots::RegisterBotComponents();
     cars::RegisterCarComponents();
@@ -216,7 +218,7 @@ void AddStateKeys() {
         auto* app = engine::di::Containers::Of(engine.world()).application();
         nlohmann::json windows = nlohmann::json::array();
         if (auto* builder = app ? app->TryResolve<ui::UiBuilder>() : nullptr)
-            for (auto& window : builder->CurrentWindows()) windows.push_back(TypeNameOf(typeid(*window)));
+            for (auto& window : builder->CurrentWindows()) windows.push_back(DynamicTypeName(*window));
         state["windows"] = windows;
     });
     engine::app::StateDump::AddContributor([](engine::app::Engine& engine, nlohmann::json& state) {
@@ -255,7 +257,7 @@ void AddStateKeys() {
         auto* store = app ? app->TryResolve<analytics::EventStore>() : nullptr;
         nlohmann::json platforms = nlohmann::json::array();
         if (facade)
-            for (auto* platform : facade->Platforms()) platforms.push_back(TypeNameOf(typeid(*platform)));
+            for (auto* platform : facade->Platforms()) platforms.push_back(DynamicTypeName(*platform));
         state["analytics"] = {{"platforms", platforms},
                               {"sent", facade ? facade->SentEvents() : 0},
                               {"queued", store ? store->CurrentStatus().queued : 0}};

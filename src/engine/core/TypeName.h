@@ -12,6 +12,13 @@ std::string UnqualifiedName(std::string_view qualified);
 // The unqualified class name of a dynamic type.
 std::string TypeNameOf(const std::type_info& type);
 
+// The unqualified class name of the object's dynamic type. Taking the object by reference keeps
+// the expression that reaches it (a smart pointer's dereference, a call) out of typeid.
+template <class T>
+std::string DynamicTypeName(const T& object) {
+    return TypeNameOf(typeid(object));
+}
+
 // The unqualified class name of T, the form logs print where a class is named.
 template <class T>
 const std::string& TypeName() {

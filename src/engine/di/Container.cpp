@@ -128,7 +128,7 @@ std::vector<L*> Container::OwnOf() {
 void Container::InjectGameObject(scene::GameObject& root) {
     root.Walk(true, [&](scene::GameObject& go) {
         for (auto& c : std::vector<std::shared_ptr<scene::Component>>(go.components())) {
-            Injector injector(*this, nullptr, TypeNameOf(typeid(*c)));
+            Injector injector(*this, nullptr, DynamicTypeName(*c));
             c->Inject(injector);
         }
         return true;

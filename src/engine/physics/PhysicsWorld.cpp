@@ -20,6 +20,7 @@
 #include "engine/physics/bullet/OneSidedMeshWorld.h"
 #include "engine/physics/bullet/PairFilter.h"
 #include "engine/physics/bullet/RayHitRecord.h"
+#include "engine/physics/bullet/TriggerDispatcher.h"
 #include "engine/scene/GameObject.h"
 
 namespace gb::engine::physics {
@@ -61,7 +62,7 @@ btTransform ShapePose(const Collider& collider, const glm::vec3& position, const
 
 PhysicsWorld::PhysicsWorld(const LayerTable& layers)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<TriggerDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),

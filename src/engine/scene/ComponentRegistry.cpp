@@ -43,7 +43,8 @@ namespace gb::engine::scene {
 Component* FindComponentByTypeName(GameObject& object, std::string_view typeName) {
     for (auto& c : object.components()) {
         if (c->IsDestroyed()) continue;
-        const auto* entry = ComponentRegistry::Find(typeid(*c));
+        const Component& component = *c;
+        const auto* entry = ComponentRegistry::Find(typeid(component));
         if (entry && entry->name == typeName) return c.get();
     }
     return nullptr;

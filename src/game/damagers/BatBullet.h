@@ -26,9 +26,10 @@ public:
 
     DamagerType Type() const override { return DamagerType::Bat; }
 
-    // Starts along `path` from its beginning. Launched without a path (or once the path is
-    // gone) the bat disappears at its next step.
+    // Starts along `path` from its beginning. Launched without a path (by a direction alone, or
+    // once the path is gone) the bat disappears at its next step.
     void Fly(engine::path::PathCreator& path);
+    using Bullet::Fly;
     float distanceTravelled() const { return distanceTravelled_; }
 
 protected:

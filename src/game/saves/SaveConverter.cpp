@@ -22,7 +22,7 @@ SaveDocument SaveConverter::ConvertToLatest(SaveDocument document) const {
         if (!converter->CanConvert(document)) continue;
         engine::core::Log::Info(
             Format("Using <color=yellow>{0}</color> to convert save into <color=green>{1}</color> version",
-                   TypeNameOf(typeid(*converter)), converter->GoalVersion()));
+                   DynamicTypeName(*converter), converter->GoalVersion()));
         converter->Convert(document);
     }
     return document;

@@ -29,7 +29,7 @@ bool Saver::LoadFromSave(const SaveData& save) {
     for (ISaveable* saveable : saveables) {
         if (injector_->TryInjectSaves(model->Components, *saveable, model->Header.SaveTimestamp)) continue;
         // One bad block must not cost the others: this saveable starts afresh, the rest load.
-        Log::Error(Format("Could not insert into {0}", TypeNameOf(typeid(*saveable))));
+        Log::Error(Format("Could not insert into {0}", DynamicTypeName(*saveable)));
         saveable->PrepareInitial();
         allApplied = false;
     }

@@ -15,7 +15,7 @@ public:
     void Awake() override {
         static_assert(std::is_base_of_v<engine::scene::Behaviour, T>, "T must be a behaviour");
         auto& world = gameObject().world();
-        if (world.FindObjectsOfType<T>(true).size() == 1) {
+        if (world.template FindObjectsOfType<T>(true).size() == 1) {
             world.DontDestroyOnLoad(gameObject());
         } else {
             // Awake runs while the object is still being attached or activated;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/physics/PhysicsFixture.h"
@@ -38,6 +39,71 @@ TEST_F(CallbacksTest, ATriggerReportsEnterStayAndExitToBothObjects) {
     EXPECT_NEAR(zone.Count("TriggerStay Ball"), 30, 2);
     EXPECT_EQ(zone.Count("TriggerStay Ball"), ballLog.Count("TriggerStay Zone"));
     EXPECT_NEAR(ball.velocity().x, 4, 1e-4f);  // triggers push nothing
+}
+
+TEST_F(CallbacksTest, ALargeTriggerSphereMeetsExactlyTheBoxesItOverlaps) {
+    // A bot's sensor: a sphere of 9 on a kinematic body, with car-sized boxes around it.
+    scene::GameObject& sensor = Object("Sensor", {0, 0, 0}, "Trigger");
+    sensor.AddComponent<Rigidbody>().SetKinematic(true);
+    auto& sphere = sensor.AddComponent<SphereCollider>();
+    sphere.SetRadius(9);
+    sphere.SetTrigger(true);
+    auto& log = sensor.AddComponent<ContactLog>();
+    struct Case {
+        const char* name;
+        glm::vec3 at;  // the centre of a 1.6 by 1 by 2.5 box
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"Swallowed", {3, 0, 1}, true},
+        {"AroundTheCentre", {0.2f, 0, 0.3f}, true},
+        {"AcrossTheRim", {9.5f, 0, 0}, true},
+        {"FaceJustInside", {9.7f, 0, 0}, true},
+        {"FaceJustOutside", {9.9f, 0, 0}, false},
+        {"CornerInside", {7, 0, 7}, true},
+        {"CornerOutside", {7.6f, 0, 7.6f}, false},
+    };
+    Strings entered, exited;
+    for (const Case& c : cases) {
+        scene::GameObject& car = Object(c.name, c.at, "Car");
+        car.AddComponent<Rigidbody>().SetUseGravity(false);
+        car.AddComponent<BoxCollider>().SetSize({1.6f, 1, 2.5f});
+        if (c.overlaps) entered.push_back(std::string("TriggerEnter ") + c.name);
+        if (c.overlaps) exited.push_back(std::string("TriggerExit ") + c.name);
+    }
+    Seconds(0.1f);
+    Strings changes = log.Changes();
+    std::sort(changes.begin(), changes.end());
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(changes, entered);
+    log.entries.clear();
+    sensor.transform().SetPosition({0, 30, 0});
+    Seconds(0.1f);
+    changes = log.Changes();
+    std::sort(changes.begin(), changes.end());
+    std::sort(exited.begin(), exited.end());
+    EXPECT_EQ(changes, exited);
+}
+
+TEST_F(CallbacksTest, ABoxAroundATriggerSpheresCentreThatJumpsOutAndBackLeavesAndReturns) {
+    scene::GameObject& volume = Object("Volume", {0, 0, 0}, "Trigger");
+    auto& sphere = volume.AddComponent<SphereCollider>();
+    sphere.SetRadius(2);
+    sphere.SetTrigger(true);
+    auto& log = volume.AddComponent<ContactLog>();
+    // The sphere's centre inside the box, which a post it overlaps pushes along +X; then a
+    // jump out along that way, and back.
+    scene::GameObject& box = Object("Box", {0, 0, 0}, "Car");
+    box.AddComponent<Rigidbody>().SetUseGravity(false);
+    box.AddComponent<BoxCollider>();
+    Object("Post", {-0.2f, 0, 0}).AddComponent<BoxCollider>();
+    host.Step(3);
+    box.transform().SetPosition({10, 0, 0});
+    host.Step(3);
+    EXPECT_EQ(log.Changes(), (Strings{"TriggerEnter Box", "TriggerExit Box"}));
+    box.transform().SetPosition({0, 0, 0});
+    host.Step(3);
+    EXPECT_EQ(log.Changes(), (Strings{"TriggerEnter Box", "TriggerExit Box", "TriggerEnter Box"}));
 }
 
 class KinematicFlight : public scene::Behaviour {

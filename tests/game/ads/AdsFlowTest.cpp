@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(AdsFlowTest, TheFakeNetworkIsInUseAndNothingIsAvailableDuringItsFirstFourSeconds) {
-    EXPECT_EQ(TypeNameOf(typeid(advertiser().Provider())), "FakeAdProvider");
+    EXPECT_EQ(DynamicTypeName(advertiser().Provider()), "FakeAdProvider");
     EXPECT_EQ(FakeAdProvider::EditorInstance, &advertiser().Provider());
     // Start-up took a few seconds already; a fresh provider shows the delay.
     auto fresh = app().Instantiate<FakeAdProvider>();

@@ -29,6 +29,7 @@
 #include "game/arenabounds/CreaturesToHoldInBounds.h"
 #include "game/arenabounds/InvertedMeshCollider.h"
 #include "game/arenabounds/RoundBounds.h"
+#include "game/arenabounds/RoundWall.h"
 #include "game/levels/ILevelProvider.h"
 #include "game/levels/LevelBasedConfigs.h"
 #include "game/levels/LevelConfigProvider.h"
@@ -98,6 +99,7 @@ protected:
         RegisterArenaComponents();
         engine::scene::ComponentRegistry::Register<RoundBounds>();
         engine::scene::ComponentRegistry::Register<InvertedMeshCollider>();
+        engine::scene::ComponentRegistry::Register<RoundWall>();
         engine::render::RegisterRenderComponents();
         engine::physics::RegisterPhysicsComponents();
         game = &host->world().CreateScene("Game");

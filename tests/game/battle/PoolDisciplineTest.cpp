@@ -15,6 +15,7 @@
 #include "game/damagers/BulletPoolsSettings.h"
 #include "game/damagers/DespawnParticlePool.h"
 #include "game/damagers/DespawnParticlesPoolSettings.h"
+#include "game/damagers/Mine.h"
 #include "game/damagers/MinePool.h"
 #include "game/damagers/MinePoolsSettings.h"
 #include "game/minions/Minion.h"

@@ -180,7 +180,7 @@ struct Refusal {
 class RefusalTest : public CombatTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusalTest, ARefusedHitChangesNothingButStillInteracts) {
-    Entity& entity = MakeEntity("Car", [this](Entity& e) { e.immuneTo = GetParam().immuneTo; });
+    Entity& entity = MakeEntity("Car", [](Entity& e) { e.immuneTo = GetParam().immuneTo; });
     if (GetParam().invulnerable) entity.MakeInvulnerable();
     int hits = 0;
     entity.OnHit().Subscribe([&](const Hit&) { ++hits; });

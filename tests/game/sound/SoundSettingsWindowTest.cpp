@@ -26,7 +26,7 @@ protected:
     }
     std::vector<std::string> Windows() {
         std::vector<std::string> names;
-        for (auto& window : game.builder().CurrentWindows()) names.push_back(TypeNameOf(typeid(*window)));
+        for (auto& window : game.builder().CurrentWindows()) names.push_back(DynamicTypeName(*window));
         return names;
     }
     engine::ui::Toggle* ToggleAt(const std::string& path) {

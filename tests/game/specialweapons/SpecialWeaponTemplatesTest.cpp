@@ -36,7 +36,7 @@ TEST_F(SpecialWeaponTemplatesTest, EveryTypeCarriesItsOwnWeaponOnItsPlayerAndBot
         for (CharacterView* car :
              {static_cast<CharacterView*>(&player), static_cast<CharacterView*>(&SpawnBotOf(e.type, {x, 0, 6}))}) {
             ASSERT_NE(car->Weapon(), nullptr) << e.type;
-            EXPECT_EQ(TypeNameOf(typeid(*car->Weapon())), e.weapon) << e.type;
+            EXPECT_EQ(DynamicTypeName(*car->Weapon()), e.weapon) << e.type;
         }
         x += 4;
     }

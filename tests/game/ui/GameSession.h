@@ -37,7 +37,7 @@ protected:
     // The open windows' classes, oldest first.
     std::vector<std::string> Windows() {
         std::vector<std::string> names;
-        for (auto& window : builder().CurrentWindows()) names.push_back(TypeNameOf(typeid(*window)));
+        for (auto& window : builder().CurrentWindows()) names.push_back(DynamicTypeName(*window));
         return names;
     }
     // Taps and lets the finger come up and the click land.

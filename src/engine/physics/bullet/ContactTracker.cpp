@@ -4,6 +4,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
@@ -59,8 +61,10 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
 
 void ContactTracker::GatherTouches(btDispatcher& dispatcher) {
     touches_.clear();
+    order_.clear();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const Touch* last = nullptr;  // this manifold's latest
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > kTouchDistance) continue;
@@ -70,29 +74,48 @@ void ContactTracker::GatherTouches(btDispatcher& dispatcher) {
             const bool aIsBody0 = c0->id < c1->id;
             ColliderLink* a = aIsBody0 ? c0 : c1;
             ColliderLink* b = aIsBody0 ? c1 : c0;
-            touches_.push_back({KeyOf(*a, *b), a, b, m, p, aIsBody0});
+            // A trigger pair needs one touch, not its points.
+            if (last && last->a == a && last->b == b && (a->trigger || b->trigger)) continue;
+            order_.push_back({KeyOf(*a, *b), static_cast<std::uint32_t>(touches_.size())});
+            last = &touches_.emplace_back(Touch{a, b, m, p, aIsBody0});
         }
     }
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-        if (x.key != y.key) return x.key < y.key;
-        return x.manifold != y.manifold ? x.manifold < y.manifold : x.point < y.point;
-    });
+    SortByPair();
+}
+
+// A byte-wise radix sort, stable, so that within a pair the touches stay in manifold and point
+// order; the bytes every key shares (the high bytes of small ids) take no pass.
+void ContactTracker::SortByPair() {
+    constexpr int kBytes = sizeof(std::uint64_t);
+    std::array<std::array<std::uint32_t, 256>, kBytes> counts{};
+    for (const TouchOrder& t : order_)
+        for (int d = 0; d < kBytes; ++d) ++counts[d][(t.key >> (8 * d)) & 0xFF];
+    sorted_.resize(order_.size());
+    for (int d = 0; d < kBytes && !order_.empty(); ++d) {
+        auto& count = counts[d];
+        if (count[(order_.front().key >> (8 * d)) & 0xFF] == order_.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& c : count) start += std::exchange(c, start);
+        for (const TouchOrder& t : order_) sorted_[count[(t.key >> (8 * d)) & 0xFF]++] = t;
+        order_.swap(sorted_);
+    }
 }
 
 void ContactTracker::BuildCurrentPairs(btDispatcher& dispatcher) {
     current_.clear();
     pointsA_.clear();
     pointsB_.clear();
-    for (std::size_t i = 0; i < touches_.size();) {
-        const Touch& first = touches_[i];
+    for (std::size_t i = 0; i < order_.size();) {
+        const std::uint64_t key = order_[i].key;
+        const Touch& first = touches_[order_[i].touch];
         const bool trigger = first.a->trigger || first.b->trigger;
-        CurrentPair now{{first.key, first.a, first.b, trigger, false, false},
+        CurrentPair now{{key, first.a, first.b, trigger, false, false},
                         static_cast<std::uint32_t>(pointsA_.size()),
                         0,
                         glm::vec3(0)};
-        for (; i < touches_.size() && touches_[i].key == first.key; ++i) {
+        for (; i < order_.size() && order_[i].key == key; ++i) {
             if (trigger) continue;
-            const Touch& touch = touches_[i];
+            const Touch& touch = touches_[order_[i].touch];
             const btManifoldPoint& point =
                 dispatcher.getManifoldByIndexInternal(touch.manifold)->getContactPoint(touch.point);
             // Bullet's normal points from body 1 toward body 0.

@@ -53,12 +53,17 @@ private:
         glm::vec3 impulseOnA;
     };
     struct Touch {
-        std::uint64_t key;
         ColliderLink* a;
         ColliderLink* b;
         int manifold;
         int point;
         bool aIsBody0;
+    };
+    // A touch's place when the touches are put in pair order: these small entries are sorted
+    // instead of the touches.
+    struct TouchOrder {
+        std::uint64_t key;
+        std::uint32_t touch;  // index in touches_
     };
     struct Side {
         Collider* collider;
@@ -85,6 +90,7 @@ private:
     };
 
     void GatherTouches(btDispatcher& dispatcher);
+    void SortByPair();
     void BuildCurrentPairs(btDispatcher& dispatcher);
     void MergeWithLastStep();
     void AddEvent(Phase phase, const Pair& pair, std::size_t index, const CurrentPair* now);
@@ -93,6 +99,8 @@ private:
     void DeliverOrphans();
 
     std::vector<Touch> touches_;
+    std::vector<TouchOrder> order_;
+    std::vector<TouchOrder> sorted_;  // the sort's scratch
     std::vector<CurrentPair> current_;
     std::vector<Pair> pairs_;  // touching after the last step, by key
     std::vector<Pair> merged_;
