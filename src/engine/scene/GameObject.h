@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/ForEachOfSnapshot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -58,8 +59,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        AppendComponents(out);
         return out;
     }
     // Depth first, this object first; inactive objects are skipped unless asked for.
@@ -76,7 +76,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
         std::vector<T*> out;
         Walk(includeInactive, [&](GameObject& go) {
-            for (T* t : go.GetComponents<T>()) out.push_back(t);
+            go.AppendComponents(out);
             return true;
         });
         return out;
@@ -113,9 +113,13 @@ public:
     bool Walk(bool includeInactive, F&& visit) {
         if (!includeInactive && !activeInHierarchy_) return true;
         if (!visit(*this)) return false;
-        for (Transform* child : std::vector<Transform*>(transform_.children()))
-            if (!child->gameObject().Walk(includeInactive, visit)) return false;
-        return true;
+        // Over a snapshot, as a visit may move children; kept on the stack, as whole-world
+        // searches walk every object.
+        bool going = true;
+        core::ForEachOfSnapshot<16>(transform_.children(), [&](Transform* child) {
+            if (going) going = child->gameObject().Walk(includeInactive, visit);
+        });
+        return going;
     }
 
     // Position among the root objects of its scene (roots only).
@@ -137,6 +141,11 @@ private:
         std::uint32_t version;  // of components_ when found
         std::vector<FoundComponent> found;
     };
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    }
     template <class T>
     static void* CastTo(Component& c) {
         return dynamic_cast<T*>(&c);
