@@ -468,9 +468,11 @@ void PhysicsWorld::SyncColliderPoses(bool refreshMovingBounds) {
 }
 
 bool PhysicsWorld::ResizeInPlace(ColliderLink& link, const glm::vec3& scale) {
-    // A resized part of a body is rebuilt with it: resizing it in place changed how fights run.
-    if (link.queued || link.JoinsBody() || !link.shape || !link.collider->ResizeShape(*link.shape, scale)) return false;
+    if (link.queued || !link.shape || !link.collider->ResizeShape(*link.shape, scale)) return false;
     link.shapeScale = scale;
+    // A resized part's body is still put back into Bullet with its new inertia and fresh
+    // contacts: updating that body in place changed how fights run.
+    if (link.JoinsBody()) MarkDirty(*link.body);
     return true;
 }
 
