@@ -11,7 +11,8 @@
 //    the bullets' rays included, then the physics step) is set against the bare step plus one
 //    ray per bullet;
 //  - one whole engine frame of the cars fighting;
-//  - the heap allocations of such a frame once warm (operator new and Bullet's allocator).
+//  - the heap allocations of such a frame once warm (operator new and Bullet's allocator), and
+//    the bodies and shapes the physics world built anew in it.
 // The cars are healed when brought low, and the swarm topped up, between measured frames, so
 // that the fight, its hits and its effects go on for as long as the benchmark runs.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -542,6 +543,8 @@ void MeasureFrame(benchmark::State& state, const BattleSetup& setup) {
     const int minionsAtStart = swarm ? swarm->Alive() : 0;
     int minionsAtEnd = 0;
     long allocations = 0, minionsLost = 0;
+    const auto& builds = engine::physics::PhysicsWorld::Of(*battle.host.engine).builds();
+    const auto buildsBefore = builds;
     for (auto _ : state) {
         {
             gb::test::AllocationCounter counter;
@@ -558,6 +561,9 @@ void MeasureFrame(benchmark::State& state, const BattleSetup& setup) {
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    // Bodies put back into Bullet and shapes made anew: steady motion should build neither.
+    state.counters["body_builds_per_frame"] = static_cast<double>(builds.bodies - buildsBefore.bodies) / n;
+    state.counters["shape_builds_per_frame"] = static_cast<double>(builds.shapes - buildsBefore.shapes) / n;
     if (swarm) {
         // The swarm before the first measured frame and after the last, and what a frame costs it.
         state.counters["minions_at_start"] = minionsAtStart;

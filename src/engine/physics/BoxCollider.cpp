@@ -18,13 +18,21 @@ void BoxCollider::SetSize(const glm::vec3& size) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const glm::vec3& scale) const {
+    auto box = std::make_unique<btBoxShape>(btVector3(0, 0, 0));
+    ResizeShape(*box, scale);
+    return box;
+}
+
+bool BoxCollider::ResizeShape(btCollisionShape& shape, const glm::vec3& scale) const {
+    auto& box = static_cast<btBoxShape&>(shape);
     const glm::vec3 s = glm::abs(scale);
     const btVector3 half(Extent(size_.x * s.x, "size.x") * 0.5f, Extent(size_.y * s.y, "size.y") * 0.5f,
                          Extent(size_.z * s.z, "size.z") * 0.5f);
-    auto box = std::make_unique<btBoxShape>(half);
     // Bullet rounds boxes by a margin taken from inside; thin boxes need a thinner one.
-    box->setMargin(std::min(btScalar(0.04), half[half.minAxis()] * btScalar(0.2)));
-    return box;
+    const btScalar margin = std::min(btScalar(0.04), half[half.minAxis()] * btScalar(0.2));
+    box.setMargin(margin);
+    box.setImplicitShapeDimensions(half - btVector3(margin, margin, margin));
+    return true;
 }
 
 }  // namespace gb::engine::physics

@@ -19,6 +19,7 @@ public:
 
 private:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
+    bool ResizeShape(btCollisionShape& shape, const glm::vec3& scale) const override;
     glm::vec3 size_{1};
 };
 

@@ -51,6 +51,9 @@ private:
     // The Bullet shape at `scale` (the object's world scale), centred on its own origin;
     // nullptr when there is nothing to collide with (an empty mesh).
     virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;
+    // Gives `shape`, made by CreateShape, the size CreateShape would give it at `scale`, in
+    // place; false when this kind of shape must be made anew.
+    virtual bool ResizeShape(btCollisionShape& /*shape*/, const glm::vec3& /*scale*/) const { return false; }
     // Triangle meshes cannot be part of a moving body: they stay objects of their own.
     virtual bool CanJoinBody() const { return true; }
 

@@ -278,8 +278,11 @@ void PhysicsWorld::RebuildCollider(ColliderLink& link) {
     const scene::Transform& transform = collider.transform();
     RemoveFromWorld(link);
     const glm::vec3 scale = transform.lossyScale();
+    link.part = -1;
+    ++builds_.colliders;
     if (link.shapeDirty || scale != link.shapeScale) {
         link.shape = collider.CreateShape(scale);
+        ++builds_.shapes;
         link.shapeScale = scale;
         link.shapeDirty = false;
     }
@@ -316,13 +319,19 @@ void PhysicsWorld::RebuildBody(BodyLink& link) {
     Rigidbody& rigidbody = *link.rigidbody;
     btRigidBody& body = *link.body;
     RemoveFromWorld(link);
+    ++builds_.bodies;
     const glm::vec3 position = rigidbody.transform().position();
     const glm::quat rotation = rigidbody.transform().rotation();
     const btTransform objectPose = ToBt(position, rotation);
 
     link.parts.clear();
-    for (ColliderLink* member : link.members)
-        if (member->collider && member->JoinsBody() && member->shape) link.parts.push_back(member);
+    for (ColliderLink* member : link.members) {
+        member->part = -1;
+        if (member->collider && member->JoinsBody() && member->shape) {
+            member->part = static_cast<int>(link.parts.size());
+            link.parts.push_back(member);
+        }
+    }
     for (ColliderLink* part : link.parts) {
         const scene::Transform& t = part->collider->transform();
         part->poseInObject =
@@ -428,20 +437,23 @@ void PhysicsWorld::SyncColliderPoses(bool refreshMovingBounds) {
         Collider& collider = *link.collider;
         const scene::Transform& transform = collider.transform();
         const glm::vec3 scale = transform.lossyScale();
-        if (scale != link.shapeScale || collider.gameObject().layer() != link.sourceLayer) {
+        const bool resized = scale != link.shapeScale;
+        if (collider.gameObject().layer() != link.sourceLayer || (resized && !ResizeInPlace(link, scale))) {
             MarkDirty(link);
             continue;
         }
         if (link.object) {
             const glm::vec3 position = transform.position();
             const glm::quat rotation = transform.rotation();
-            if (position == link.lastPosition && rotation == link.lastRotation) continue;
+            if (!resized && position == link.lastPosition && rotation == link.lastRotation) continue;
             link.object->setWorldTransform(ShapePose(collider, position, rotation, scale));
             link.lastPosition = position;
             link.lastRotation = rotation;
-            if (refreshMovingBounds || !link.object->isActive()) world_->updateSingleAabb(link.object.get());
-        } else if (link.body && &collider.gameObject() != &link.body->rigidbody->gameObject()) {
-            // A collider on a child object: rebuild the body's shape when the child moved on it.
+            if (resized) ForgetContacts(*link.object);
+            if (refreshMovingBounds || resized || !link.object->isActive()) world_->updateSingleAabb(link.object.get());
+        } else if (link.body && !link.body->queued && link.part >= 0 &&
+                   &collider.gameObject() != &link.body->rigidbody->gameObject()) {
+            // A part on a child object may move on its body: the body's shape follows in place.
             const scene::Transform& bodyTransform = link.body->rigidbody->transform();
             const btTransform objectPose = ToBt(bodyTransform.position(), bodyTransform.rotation());
             const btTransform now =
@@ -450,9 +462,54 @@ void PhysicsWorld::SyncColliderPoses(bool refreshMovingBounds) {
             const btTransform& was = link.poseInObject;
             if ((now.getOrigin() - was.getOrigin()).length2() > kTolerance * kTolerance ||
                 std::abs(std::abs(now.getRotation().dot(was.getRotation())) - 1) > kTolerance)
-                MarkDirty(*link.body);
+                MovePart(link, now);
         }
     }
+}
+
+bool PhysicsWorld::ResizeInPlace(ColliderLink& link, const glm::vec3& scale) {
+    if (link.queued || !link.shape || !link.collider->ResizeShape(*link.shape, scale)) return false;
+    link.shapeScale = scale;
+    // A resized part's body is still put back into Bullet with its new inertia and fresh
+    // contacts: updating that body in place changed how fights run.
+    if (link.JoinsBody()) MarkDirty(*link.body);
+    return true;
+}
+
+void PhysicsWorld::MovePart(ColliderLink& part, const btTransform& poseInObject) {
+    BodyLink& link = *part.body;
+    part.poseInObject = poseInObject;
+    if (link.compound) {
+        // The compound's collision algorithms notice the change and drop their contacts.
+        part.childPose = poseInObject;
+        link.compound->updateChildTransform(part.part, part.childPose, true);
+    } else {
+        const scene::Transform& t = link.rigidbody->transform();
+        link.centerOffset = poseInObject;
+        link.centerOffsetInverse = poseInObject.inverse();
+        link.body->setCenterOfMassTransform(ToBt(t.position(), t.rotation()) * link.centerOffset);
+        ForgetContacts(*link.body);
+    }
+    RefitBody(link);
+}
+
+// After its shape changed in place: the body's inertia and bounds as a rebuild would make them.
+void PhysicsWorld::RefitBody(BodyLink& link) {
+    btRigidBody& body = *link.body;
+    if (body.getInvMass() > 0) {
+        const btScalar mass = btScalar(1) / body.getInvMass();
+        btVector3 inertia;
+        body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        body.setMassProps(mass, inertia);
+        body.updateInertiaTensor();
+    }
+    if (link.inWorld) world_->updateSingleAabb(&body);
+}
+
+// Contact points cached for an object whose shape or frame changed would hold it where it was.
+void PhysicsWorld::ForgetContacts(btCollisionObject& object) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        world_->getPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
 }
 
 void PhysicsWorld::WriteBack() {

@@ -17,6 +17,7 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btConvexShape;
 class btTransform;
+class btCollisionObject;
 
 namespace gb::engine::app {
 class Engine;
@@ -95,6 +96,16 @@ public:
     // meets its real mass and shape.
     void Refresh(const Rigidbody& body);
 
+    // What the world has built since it was made: bodies put back into Bullet, colliders
+    // placed anew and shapes made. Moving parts on their bodies and resizing colliders of
+    // their own (static ones, triggers) build nothing.
+    struct BuildCounts {
+        std::uint64_t bodies = 0;
+        std::uint64_t colliders = 0;
+        std::uint64_t shapes = 0;
+    };
+    const BuildCounts& builds() const { return builds_; }
+
 private:
     void SyncStructure();
     void SyncBodyPoses();
@@ -104,6 +115,10 @@ private:
     void MarkDirty(ColliderLink& link);
     void MarkDirty(BodyLink& body);
     void RebuildCollider(ColliderLink& link);
+    bool ResizeInPlace(ColliderLink& link, const glm::vec3& scale);
+    void MovePart(ColliderLink& part, const btTransform& poseInObject);
+    void RefitBody(BodyLink& body);
+    void ForgetContacts(btCollisionObject& object);
     void RebuildBody(BodyLink& body);
     void RemoveFromWorld(BodyLink& body);
     void RemoveFromWorld(ColliderLink& link);
@@ -132,6 +147,7 @@ private:
     std::vector<ColliderLink*> dirtyColliders_;
     std::vector<RayHitRecord> rayHits_;  // RaycastAll's scratch
     std::uint32_t nextColliderId_ = 1;
+    BuildCounts builds_;
 };
 
 }  // namespace gb::engine::physics

@@ -40,6 +40,7 @@ struct ColliderLink {
     // As part of a body: its pose in the body object's space and in the Bullet body's frame.
     btTransform poseInObject = btTransform::getIdentity();
     btTransform childPose = btTransform::getIdentity();
+    int part = -1;  // its index among the body's parts; -1 when not one of them
 
     std::size_t slot = 0;  // index in the world's list
     bool queued = false;   // waiting for a rebuild
