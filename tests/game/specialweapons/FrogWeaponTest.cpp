@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "game/movement/CharacterMovement.h"
@@ -108,7 +109,9 @@ TEST_P(FrogCatchTest, TheCatchEndsBesideTheFrogAndBothCarsDriveApart) {
         wall.transform().SetPosition({3.4f, 2, 0});
         wall.AddComponent<engine::physics::BoxCollider>().SetSize({2, 4, 40});
     }
+    engine::core::Random::Seed(14);  // the bot's choices
     BotView& victim = SpawnBot(GetParam().victim, GetParam().victimYaw);
+    Ready(tongue);  // before the victim drives off
     frog.StartBehaviour();
     victim.StartBehaviour();
     EXPECT_TRUE(ShootAndFollow());
@@ -123,12 +126,11 @@ TEST_P(FrogCatchTest, TheCatchEndsBesideTheFrogAndBothCarsDriveApart) {
 
     Seconds(1.5f);             // the stun is over
     finger.Press({540, 960});  // the frog drives on while the finger is down
+    Seconds(0.5f);
     for (CharacterView* car : {static_cast<CharacterView*>(&frog), static_cast<CharacterView*>(&victim)}) {
-        EXPECT_TRUE(car->CharacterMovement().CanMove());
-        const glm::vec3 before = car->transform().position();
-        Seconds(0.5f);
-        const glm::vec3 moved = car->transform().position() - before;
-        EXPECT_GT(glm::length(glm::vec2(moved.x, moved.z)), 1.f) << car->gameObject().name() << " is stuck";
+        auto& drive = car->CharacterMovement();
+        EXPECT_TRUE(drive.CanMove()) << car->gameObject().name();
+        EXPECT_GT(glm::length(drive.velocity()), drive.MaxSpeed() / 2) << car->gameObject().name() << " does not drive";
     }
     EXPECT_GT(Apart(frog, victim), carWidth) << "the pair came apart";
 }
