@@ -26,13 +26,6 @@ void RegisterOnce() {
 }
 }  // namespace
 
-std::vector<std::string> BattleSpec::ToArguments() const {
-    std::vector<std::string> arguments{"--seed", std::to_string(seed)};
-    if (kind == Kind::Duel) arguments.insert(arguments.end(), {"--worker-duel", first, second});
-    arguments.insert(arguments.end(), {"--worker-level", std::to_string(levelNumber)});
-    return arguments;
-}
-
 nlohmann::json BattleSpec::ToJson() const {
     if (kind == Kind::Duel) return {{"duel", {first, second}}, {"level", levelNumber}, {"seed", seed}};
     return {{"level", levelNumber}, {"seed", seed}};

@@ -17,8 +17,6 @@ struct BattleSpec {
     int levelNumber = 1;        // the level played (a duel keeps one of its bot spawners)
     std::uint64_t seed = 0;
 
-    // The worker's command line for it, and back.
-    std::vector<std::string> ToArguments() const;
     nlohmann::json ToJson() const;
 };
 

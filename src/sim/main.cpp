@@ -1,5 +1,6 @@
 // gearbrawl-sim: fights many seeded headless battles, one process each, and reports how the car
-// types and the levels balance out.
+// types and the levels balance out. `--worker-duel`/`--worker-level` fight one battle in this
+// process and print its outcome: a single battle to look at by hand.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -158,16 +159,17 @@ int main(int argc, char** argv) {
             ++pairing;
         }
 
-    std::vector<std::vector<std::string>> commands;
-    for (const auto& spec : plan) {
-        auto arguments = spec.ToArguments();
-        arguments.insert(arguments.end(), {"--assets", assets});
-        commands.push_back(arguments);
-    }
     std::fprintf(stderr, "gearbrawl-sim: %zu battles on %zu cores\n", plan.size(), jobs);
     std::vector<gb::sim::ProcessPool::Result> results;
     try {
-        results = gb::sim::ProcessPool::Run("/proc/self/exe", commands, jobs, ShowProgress);
+        gb::engine::core::Log::SetConsoleEnabled(false);
+        // The first battle once more, unrecorded, before the forks: each of them then starts with
+        // the game's templates and sounds loaded instead of loading them itself. Its engine is gone
+        // (and its threads with it) when it returns, as forking needs.
+        gb::sim::FightBattle(plan.front(), assets);
+        results = gb::sim::ProcessPool::Run(
+            plan.size(), [&](std::size_t battle) { return gb::sim::FightBattle(plan[battle], assets).ToJson().dump(); },
+            jobs, ShowProgress);
     } catch (const std::exception& error) {
         std::cerr << "\ngearbrawl-sim: " << error.what() << "\n";
         return 1;

@@ -57,8 +57,10 @@ void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t hooks
 }
 
 const std::vector<GameObject::FoundComponent>& GameObject::Lookup(const std::type_info& type,
-                                                                  void* (*cast)(Component&)) {
-    auto it = std::find_if(lookups_.begin(), lookups_.end(), [&](const CachedLookup& l) { return *l.type == type; });
+                                                                  void* (*cast)(Component&)) const {
+    // By address: one program has one type_info per type, and comparing names costs a strcmp for
+    // every entry that does not match. Were a type ever to have two, it would only get two entries.
+    auto it = std::find_if(lookups_.begin(), lookups_.end(), [&](const CachedLookup& l) { return l.type == &type; });
     if (it == lookups_.end()) it = lookups_.insert(lookups_.end(), CachedLookup{&type, componentsVersion_ - 1, {}});
     if (it->version != componentsVersion_) {
         it->version = componentsVersion_;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/ForEachOfSnapshot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -58,8 +59,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        AppendComponents(out);
         return out;
     }
     // Depth first, this object first; inactive objects are skipped unless asked for.
@@ -76,7 +76,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
         std::vector<T*> out;
         Walk(includeInactive, [&](GameObject& go) {
-            for (T* t : go.GetComponents<T>()) out.push_back(t);
+            go.AppendComponents(out);
             return true;
         });
         return out;
@@ -93,13 +93,19 @@ public:
     // kept until a component is added or removed: for hot paths that ask the same object again
     // and again. A visit may add components; they are visited too.
     template <class T, class Visit>
-    void ForEachCachedComponent(Visit&& visit) {
+    void ForEachCachedComponent(Visit&& visit) const {
         for (std::size_t i = 0;; ++i) {
-            const std::vector<FoundComponent>& found =
-                Lookup(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+            const std::vector<FoundComponent>& found = Lookup(typeid(T), &CastTo<T>);
             if (i >= found.size()) return;
             if (!found[i].component->IsDestroyed()) visit(*static_cast<T*>(found[i].typed));
         }
+    }
+    // GetComponent<T> from the same kept list: for objects asked every frame (layout, labels).
+    template <class T>
+    T* GetCachedComponent() const {
+        for (const FoundComponent& found : Lookup(typeid(T), &CastTo<T>))
+            if (!found.component->IsDestroyed()) return static_cast<T*>(found.typed);
+        return nullptr;
     }
 
     // Visits this object and its descendants depth first while visit returns true.
@@ -107,9 +113,13 @@ public:
     bool Walk(bool includeInactive, F&& visit) {
         if (!includeInactive && !activeInHierarchy_) return true;
         if (!visit(*this)) return false;
-        for (Transform* child : std::vector<Transform*>(transform_.children()))
-            if (!child->gameObject().Walk(includeInactive, visit)) return false;
-        return true;
+        // Over a snapshot, as a visit may move children; kept on the stack, as whole-world
+        // searches walk every object.
+        bool going = true;
+        core::ForEachOfSnapshot<16>(transform_.children(), [&](Transform* child) {
+            if (going) going = child->gameObject().Walk(includeInactive, visit);
+        });
+        return going;
     }
 
     // Position among the root objects of its scene (roots only).
@@ -131,14 +141,23 @@ private:
         std::uint32_t version;  // of components_ when found
         std::vector<FoundComponent> found;
     };
-    const std::vector<FoundComponent>& Lookup(const std::type_info& type, void* (*cast)(Component&));
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    }
+    template <class T>
+    static void* CastTo(Component& c) {
+        return dynamic_cast<T*>(&c);
+    }
+    const std::vector<FoundComponent>& Lookup(const std::type_info& type, void* (*cast)(Component&)) const;
 
     std::string name_;
     Scene* scene_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
-    std::uint32_t componentsVersion_ = 0;  // changes whenever components_ does
-    std::vector<CachedLookup> lookups_;
+    std::uint32_t componentsVersion_ = 0;        // changes whenever components_ does
+    mutable std::vector<CachedLookup> lookups_;  // a cache: finding fills it, even on a const object
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -41,8 +41,12 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }  // namespace
 
 void Resources::SetRoot(fs::path root) {
+    // Expanded templates never change, so they are kept while the root stays (an engine started
+    // again in one process, a simulator's battles forked from a warmed process). Settings assets
+    // are filled objects a run may change: each start gets fresh ones.
+    if (root != RootPath()) Templates().clear();
     RootPath() = std::move(root);
-    ClearCache();
+    Assets().clear();
 }
 
 const fs::path& Resources::Root() { return RootPath(); }

@@ -20,6 +20,7 @@ namespace gb::engine::scene {
 // Assets are read once and shared, as an editor's loaded assets are.
 class Resources {
 public:
+    // Settings assets are loaded afresh after every call; templates only when the root changes.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
     static void ClearCache();

@@ -13,7 +13,9 @@ namespace {
 
 // Translation, rotation (counter-clockwise radians) and scale, applied scale first.
 glm::mat3 Affine(glm::vec2 translation, float radians, glm::vec2 scale) {
-    float c = std::cos(radians), s = std::sin(radians);
+    // Most elements are not turned: no trigonometry for them (cos 0 and sin 0 are exact anyway).
+    const bool turned = radians != 0;
+    float c = turned ? std::cos(radians) : 1, s = turned ? std::sin(radians) : 0;
     glm::mat3 m(1.0f);
     m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
     m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
@@ -24,6 +26,7 @@ glm::mat3 Affine(glm::vec2 translation, float radians, glm::vec2 scale) {
 // The turn of the object's local X axis within the XY plane: the part of a 3D rotation that a
 // flat UI element can show.
 float PlanarAngle(const glm::quat& rotation) {
+    if (rotation == glm::quat(1, 0, 0, 0)) return 0;
     glm::vec3 x = rotation * glm::vec3(1, 0, 0);
     if (std::abs(x.x) < 1e-9f && std::abs(x.y) < 1e-9f) return 0;
     return std::atan2(x.y, x.x);
@@ -31,9 +34,8 @@ float PlanarAngle(const glm::quat& rotation) {
 
 // The canvas groups on one object combined onto `state`, in component order.
 UiLayout::GroupState WithGroupsOf(const scene::GameObject& object, UiLayout::GroupState state) {
-    for (const auto& component : object.components())
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && !component->IsDestroyed())
-            state = UiLayout::Combine(state, *group);
+    object.ForEachCachedComponent<CanvasGroup>(
+        [&](const CanvasGroup& group) { state = UiLayout::Combine(state, group); });
     return state;
 }
 
@@ -51,7 +53,7 @@ UiPlacement PlacementBelow(const scene::Transform& t, const Canvas* canvas) {
         return UiLayout::CanvasPlacement(*canvas, Canvas::ScreenSize(t.gameObject().world()));
     const scene::Transform* parent = t.parent();
     const UiPlacement above = parent ? PlacementBelow(*parent, canvas) : ScreenPlacement(t.gameObject().world());
-    return UiLayout::ChildPlacement(above, t.gameObject().GetComponent<RectTransform>(), t);
+    return UiLayout::ChildPlacement(above, t.gameObject().GetCachedComponent<RectTransform>(), t);
 }
 
 void CollectChildren(scene::GameObject& object, const UiNode& parent, std::vector<UiNode>& out) {
@@ -63,7 +65,7 @@ void CollectChildren(scene::GameObject& object, const UiNode& parent, std::vecto
         UiNode node;
         node.object = &child;
         node.placement =
-            UiLayout::ChildPlacement(parent.placement, child.GetComponent<RectTransform>(), *childTransform);
+            UiLayout::ChildPlacement(parent.placement, child.GetCachedComponent<RectTransform>(), *childTransform);
         node.alpha = state.alpha;
         node.interactable = state.interactable;
         node.blocksRaycasts = state.blocksRaycasts;
@@ -110,7 +112,7 @@ UiPlacement UiLayout::ChildPlacement(const UiPlacement& parent, const RectTransf
 Canvas* UiLayout::RootCanvas(const scene::GameObject& object) {
     Canvas* root = nullptr;
     for (const scene::Transform* t = &object.transform(); t; t = t->parent())
-        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+        if (auto* canvas = t->gameObject().GetCachedComponent<Canvas>()) root = canvas;
     return root;
 }
 

@@ -46,7 +46,7 @@ void CharacterNameLabel::LateUpdate() {
     // Behind the camera the projection mirrors; there is nothing to show then.
     text->SetEnabled(screen.z > 0);
     auto* canvas = engine::ui::UiLayout::RootCanvas(text->gameObject());
-    auto* rect = text->gameObject().GetComponent<engine::ui::RectTransform>();
+    auto* rect = text->gameObject().GetCachedComponent<engine::ui::RectTransform>();
     if (!canvas || !rect) return;
     rect->anchorMin = rect->anchorMax = glm::vec2(0);
     rect->anchoredPosition = glm::vec2(screen) / canvas->ScaleFactor();

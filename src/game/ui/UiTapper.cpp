@@ -8,6 +8,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/debug/DebugPanel.h"
 #include "game/ui/Window.h"
+#include "game/ui/WindowList.h"
 
 namespace gb::ui {
 namespace {
@@ -15,6 +16,17 @@ engine::scene::GameObject* ChildNamed(engine::scene::GameObject& parent, std::st
     for (engine::scene::Transform* child : parent.transform().children())
         if (child->gameObject().name() == name && !child->gameObject().IsDestroyed()) return &child->gameObject();
     return nullptr;
+}
+
+// The element at a "Child/Grandchild" path below a window's object, or nullptr.
+engine::scene::GameObject* FindBelow(engine::scene::GameObject& window, std::string_view path) {
+    engine::scene::GameObject* at = &window;
+    while (at && !path.empty()) {
+        const auto next = path.find('/');
+        at = ChildNamed(*at, path.substr(0, next));
+        path = next == std::string_view::npos ? std::string_view() : path.substr(next + 1);
+    }
+    return at;
 }
 }  // namespace
 
@@ -29,18 +41,16 @@ void UiTapper::Initialize() {
 engine::scene::GameObject* UiTapper::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view windowName = path.substr(0, slash);
-    // Every window on screen, those fading out included: a finger can still press them.
-    for (Window<>* window : engine_->world().FindObjectsOfType<Window<>>()) {
-        if (window->gameObject().name() != windowName) continue;
-        engine::scene::GameObject* at = &window->gameObject();
-        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        while (at && !rest.empty()) {
-            const auto next = rest.find('/');
-            at = ChildNamed(*at, rest.substr(0, next));
-            rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
-        }
-        if (at) return at;
-    }
+    const std::string_view below = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    // Every window on screen, those fading out included: a finger can still press them. There is
+    // nearly always one of a name; several are tried in the order the scenes hold them.
+    Window<>* only = nullptr;
+    const std::size_t shown = WindowList::Of(engine_->world()).CountShown(windowName, &only);
+    if (shown == 0) return nullptr;
+    if (shown == 1) return FindBelow(only->gameObject(), below);
+    for (Window<>* window : engine_->world().FindObjectsOfType<Window<>>())
+        if (window->gameObject().name() == windowName)
+            if (engine::scene::GameObject* found = FindBelow(window->gameObject(), below)) return found;
     return nullptr;
 }
 

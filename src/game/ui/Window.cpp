@@ -8,12 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "game/ui/DefaultFader.h"
+#include "game/ui/WindowList.h"
 
 namespace gb::ui {
 using engine::scene::Ref;
 
 void Window<void>::Awake() {
     Fader();
+    WindowList::Of(gameObject().world()).Add(*this);
 }
 
 UiFader& Window<void>::Fader() {

@@ -7,7 +7,7 @@
 namespace gb::ui {
 
 void WorldAnchoredElement::LateUpdate() {
-    auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
+    auto* rect = gameObject().GetCachedComponent<engine::ui::RectTransform>();
     auto* parent = transform().parent();
     auto* followed = target.get();
     if (!rect || !parent || !followed) return;

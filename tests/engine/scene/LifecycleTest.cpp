@@ -258,5 +258,34 @@ TEST_F(LifecycleTest, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
     EXPECT_EQ(tags(world().FindObjectsOfType<Probe>(true)), (std::vector<std::string>{"a", "b", "c"}));
 }
 
+// The kept look-ups answer as the searching ones do while components come and go: the first live
+// one in component order, found through a base class too, and none once all are destroyed.
+TEST_F(LifecycleTest, CachedLookUpsFollowTheComponentsAsTheyChange) {
+    GameObject& go = world().CreateGameObject("Host");
+    auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(go.GetCachedComponent<Probe>(), go.GetComponent<Probe>());
+        EXPECT_EQ(go.GetCachedComponent<Behaviour>(), go.GetComponent<Behaviour>());
+        std::vector<Probe*> visited;
+        go.ForEachCachedComponent<Probe>([&](Probe& probe) { visited.push_back(&probe); });
+        EXPECT_EQ(visited, go.GetComponents<Probe>());
+    };
+    expectSame("no components");
+    EXPECT_EQ(go.GetCachedComponent<Probe>(), nullptr);
+    Probe& first = go.AddComponent<Probe>("first");
+    expectSame("one added");
+    Probe& second = go.AddComponent<Probe>("second");
+    expectSame("two added");
+    EXPECT_EQ(go.GetCachedComponent<Probe>(), &first);
+    world().DestroyImmediate(first);
+    expectSame("the first destroyed");
+    EXPECT_EQ(go.GetCachedComponent<Probe>(), &second);
+    world().Destroy(second);  // queued: still there until the end of the stage
+    expectSame("the second queued");
+    world().FlushDestroyed();
+    expectSame("the second destroyed");
+    EXPECT_EQ(go.GetCachedComponent<Probe>(), nullptr);
+}
+
 }  // namespace
 }  // namespace gb::engine::scene::testing

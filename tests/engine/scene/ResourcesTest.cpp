@@ -33,6 +33,7 @@ protected:
         Put("assets/Texts/a.md", "ay");
         Put("assets/Texts/Hello.txt", "hello");
         Put("assets/Texts/Hello.bin", "other");
+        Put("assets/Prefabs/Box.json", R"({"name": "Box"})");
         Put("secret.json", R"({"password": 1})");
         Put("Texts/leak.txt", "leak");
         Resources::SetRoot(dir / "assets");
@@ -83,6 +84,31 @@ TEST_F(ResourcesTest, LoadAllTextListsAFolderByName) {
     std::vector<std::string> names;
     for (auto& [name, text] : all) names.push_back(name + "=" + text);
     EXPECT_EQ(names, (std::vector<std::string>{"Hello=hello", "Hello=other", "a=ay", "b=bee"}));
+}
+
+// Starting again on the same root (another engine in this process) keeps the expanded templates,
+// which never change, but fills settings afresh, since a run may change its copy; a new root
+// reloads both.
+TEST_F(ResourcesTest, TemplatesOutliveARestartOnTheSameRootAndSettingsDoNot) {
+    const auto box = Resources::LoadTemplate("Prefabs/Box");
+    const auto settings = Resources::Load<CarSettings>("Settings/CarSettings");
+    ASSERT_TRUE(box && settings);
+    settings->maxSpeed = 1;
+
+    Resources::SetRoot(dir / "assets");
+    EXPECT_EQ(Resources::LoadTemplate("Prefabs/Box"), box);
+    const auto refilled = Resources::Load<CarSettings>("Settings/CarSettings");
+    ASSERT_NE(refilled, nullptr);
+    EXPECT_NE(refilled, settings);
+    EXPECT_EQ(refilled->maxSpeed, 42);
+
+    Put("elsewhere/Prefabs/Box.json", R"({"name": "OtherBox"})");
+    Resources::SetRoot(dir / "elsewhere");
+    const auto other = Resources::LoadTemplate("Prefabs/Box");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, box);
+    Resources::SetRoot(dir / "assets");
+    EXPECT_NE(Resources::LoadTemplate("Prefabs/Box"), box) << "a template of another root was kept";
 }
 
 TEST_F(ResourcesTest, SettingsAssetsAreReadOnceAndBadDataIsAnError) {

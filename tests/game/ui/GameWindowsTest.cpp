@@ -50,6 +50,33 @@ protected:
     std::vector<std::shared_ptr<int>> counters_;
 };
 
+// A path names a window on screen: a hidden one is not found, one of two of a name is (the first
+// that has the rest of the path), and a closed one drops out, leaving the other.
+TEST_F(GameWindowsTest, TapPathsFindTheWindowsOnScreenByName) {
+    EXPECT_EQ(tapper().Find("SettingsWindow"), nullptr);
+    auto& first = builder().CreateWindow<SettingsWindow>();
+    auto& second = builder().CreateWindow<SettingsWindow>();
+    host.Step();
+    EXPECT_EQ(tapper().Find("SettingsWindow"), &first.gameObject());
+    ASSERT_TRUE(first.transform().Find("Panel") && second.transform().Find("Panel"));
+    EXPECT_EQ(tapper().Find("SettingsWindow/Panel"), &first.transform().Find("Panel")->gameObject());
+    EXPECT_EQ(tapper().Find("SettingsWindow/NoSuchChild"), nullptr);
+
+    first.transform().Find("Panel")->gameObject().SetName("Moved");
+    EXPECT_EQ(tapper().Find("SettingsWindow/Panel"), &second.transform().Find("Panel")->gameObject());
+    first.gameObject().SetActive(false);
+    EXPECT_EQ(tapper().Find("SettingsWindow"), &second.gameObject()) << "a hidden window was found";
+    first.gameObject().SetActive(true);
+
+    first.Close();
+    StepSeconds(2);
+    EXPECT_EQ(tapper().Find("SettingsWindow"), &second.gameObject());
+    second.Close();
+    StepSeconds(2);
+    EXPECT_EQ(tapper().Find("SettingsWindow"), nullptr);
+    EXPECT_EQ(host.log.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(GameWindowsTest, HomeIsTheCraftingWindowNamingTheCurrentLevel) {
     EXPECT_EQ(Windows(), Names{"CraftingWindow"});
     EXPECT_EQ(TextAt("CraftingWindow/Level"), "<b>Level 1</b>");
