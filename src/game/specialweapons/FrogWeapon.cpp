@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <numbers>
 
 #include "engine/core/Clock.h"
@@ -101,13 +102,25 @@ void FrogWeapon::Retract(float step) {
     }
     ApplyWeight();
     if (!capturedCarHittables_.empty()) {
-        if (combat::IHittable* caught = capturedCarHittables_.front().get()) {
-            engine::scene::Transform& held = caught->Transform();
-            const glm::vec3 tip = Tip();
-            held.SetPosition({tip.x, held.position().y, tip.z});
-        }
+        if (combat::IHittable* caught = capturedCarHittables_.front().get()) Pull(caught->Transform());
     }
     currentBlendShapeWeight_ -= shootSpeed * step;
+}
+
+void FrogWeapon::Pull(engine::scene::Transform& held) const {
+    const glm::vec3 centre = characterView().Entity().transform().position();  // on the car's root
+    const glm::vec3 tip = Tip();
+    const glm::vec3 now = held.position();
+    glm::vec2 toTip(tip.x - centre.x, tip.z - centre.z);
+    const glm::vec2 toHeld(now.x - centre.x, now.z - centre.z);
+    const float tipDistance = glm::length(toTip);
+    if (tipDistance < holdDistance) {
+        if (!(tipDistance > 0)) return;  // no direction to hold the catch in
+        toTip *= holdDistance / tipDistance;
+    }
+    // A car caught nearer than that stays where it is: pushing it out could put it in a wall.
+    if (glm::dot(toTip, toTip) >= glm::dot(toHeld, toHeld)) return;
+    held.SetPosition({centre.x + toTip.x, now.y, centre.z + toTip.y});
 }
 
 void FrogWeapon::Finish() {

@@ -22,7 +22,8 @@ namespace gb::specialweapons {
 // The frog's tongue. An attack shoots it out by growing its one blend shape, steering toward the
 // best-aligned car within homingRange degrees and reach; the first car its tip touches takes a
 // harmless Lightning hit (a stun) and is pulled back with the tongue, then flung away from the
-// frog by the main attack. The tongue points along its object's -right axis.
+// frog by the main attack. The tongue points along its object's -right axis. The pull stops
+// holdDistance from the frog's centre: a catch dragged onto the frog would stay stuck inside it.
 class FrogWeapon : public weapons::Weapon {
 public:
     static constexpr float MaxBlendshapeWeight = engine::render::SkinnedMeshRenderer::kMaxWeight;
@@ -36,6 +37,8 @@ public:
     combat::DamageType damageType = combat::DamageType::Normal;
     float homingRange = 15;  // degrees either side of the tongue
     float directionLerpFactor = 0.05f;
+    // Ground distance from the frog's centre: a 2.5-long car held nose to nose just clears it.
+    float holdDistance = 2.55f;
 
     template <class V>
     static void Reflect(V& v) {
@@ -49,6 +52,7 @@ public:
         v("damageType", &FrogWeapon::damageType);
         v("homingRange", &FrogWeapon::homingRange);
         v("directionLerpFactor", &FrogWeapon::directionLerpFactor);
+        v("holdDistance", &FrogWeapon::holdDistance);
     }
 
     void Inject(engine::di::Injector& in) override;
@@ -80,6 +84,8 @@ private:
     // One physics step of the extension; false once the tongue starts coming back.
     bool Extend(float step);
     void Retract(float step);
+    // Moves the catch toward the tip, never nearer the frog than holdDistance nor outward.
+    void Pull(engine::scene::Transform& held) const;
     void Finish();
     void Reset();
 

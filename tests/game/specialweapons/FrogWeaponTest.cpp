@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "game/movement/CharacterMovement.h"
 #include "game/specialweapons/FrogWeapon.h"
 #include "game/specialweapons/SpecialWeaponFixture.h"
 
@@ -79,6 +84,62 @@ TEST_F(FrogWeaponTest, ATongueThatTouchesNothingComesBackEmptyAndEndsTheAttack) 
     EXPECT_GE(longest, FrogWeapon::MaxBlendshapeWeight - 10) << "it stretched out fully first";
     EXPECT_EQ(Lost(far), 0);
 }
+
+// A catch pulled in and flung, in the open and beside a wall: the catch ends beside the frog,
+// not inside it, and once the stun is over both cars drive apart.
+struct CatchCase {
+    const char* name;
+    glm::vec3 victim;
+    float victimYaw;
+    bool wall;  // a wall along the tongue's path, just beside the catch
+};
+
+class FrogCatchTest : public FrogWeaponTest, public ::testing::WithParamInterface<CatchCase> {
+protected:
+    static float Apart(CharacterView& a, CharacterView& b) {
+        const glm::vec3 d = a.transform().position() - b.transform().position();
+        return glm::length(glm::vec2(d.x, d.z));
+    }
+};
+
+TEST_P(FrogCatchTest, TheCatchEndsBesideTheFrogAndBothCarsDriveApart) {
+    if (GetParam().wall) {
+        engine::scene::GameObject& wall = host.world().CreateGameObject("Wall");
+        wall.SetLayer(engine::physics::Layers::NameToLayer("Wall"));
+        wall.transform().SetPosition({3.4f, 2, 0});
+        wall.AddComponent<engine::physics::BoxCollider>().SetSize({2, 4, 40});
+    }
+    engine::core::Random::Seed(14);  // the bot's choices
+    BotView& victim = SpawnBot(GetParam().victim, GetParam().victimYaw);
+    Ready(tongue);  // before the victim drives off
+    frog.StartBehaviour();
+    victim.StartBehaviour();
+    EXPECT_TRUE(ShootAndFollow());
+
+    // Two 1.6 x 2.5 car boxes overlap, however they turn, when their centres are nearer than
+    // 1.6; in line, as the tongue leaves them, when nearer than 2.5.
+    const float carWidth = 1.6f;
+    const float carLength = 2.5f;
+    const float released = Apart(frog, victim);
+    EXPECT_GE(released, carLength) << "the catch was left inside the frog";
+    EXPECT_GT(victim.Rigidbody().velocity().z, 1.f) << "flung away from the frog";
+
+    Seconds(1.5f);             // the stun is over
+    finger.Press({540, 960});  // the frog drives on while the finger is down
+    Seconds(0.5f);
+    for (CharacterView* car : {static_cast<CharacterView*>(&frog), static_cast<CharacterView*>(&victim)}) {
+        auto& drive = car->CharacterMovement();
+        EXPECT_TRUE(drive.CanMove()) << car->gameObject().name();
+        EXPECT_GT(glm::length(drive.velocity()), drive.MaxSpeed() / 2) << car->gameObject().name() << " does not drive";
+    }
+    EXPECT_GT(Apart(frog, victim), carWidth) << "the pair came apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrogCatchTest,
+                         ::testing::Values(CatchCase{"ComingHeadOn", {0, 0, 4.6f}, 180, false},
+                                           CatchCase{"CrossingAhead", {-1.f, 0, 4.2f}, 90, false},
+                                           CatchCase{"BesideAWall", {1.2f, 0, 4.6f}, 180, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SteeringCase {
     const char* name;
