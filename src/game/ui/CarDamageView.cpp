@@ -55,7 +55,7 @@ bool CarDamageView::IsFlying() const {
 
 void CarDamageView::LateUpdate() {
     if (flying_) Advance(gameObject().world().clock().deltaTime());
-    auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
+    auto* rect = gameObject().GetCachedComponent<engine::ui::RectTransform>();
     auto* parent = transform().parent();
     if (!rect || !parent) return;
     const glm::vec3 world = follow_ ? follow_->transform().position() + worldPoint_ : worldPoint_;
