@@ -16,7 +16,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
-# `deps.sh fuzz` also installs the fuzz build's compiler, which `make test` does not need.
+# `deps.sh fuzz` also installs clang 16, the compiler of the fuzz build and of `make clang`, which `make test` does not need.
 if [ "${1:-}" = fuzz ]; then packages+=(clang-16 libclang-rt-16-dev); fi
 
 missing=()
